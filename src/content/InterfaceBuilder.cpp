@@ -1,0 +1,66 @@
+#include "content/InterfaceBuilder.h"
+
+#include <utility>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+
+namespace regolith {
+
+namespace {
+
+RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+}  // namespace
+
+InterfaceBuilder::InterfaceBuilder(Scene& scene) : scene_(scene) {
+    GameObject& root = scene_.CreateGameObject("Canvas");
+    root.AddComponent<Canvas>();
+    root.AddComponent<RectTransform>().SetStretch();
+    canvas_ = &root.transform();
+}
+
+Transform& InterfaceBuilder::AddBlindPanel() {
+    GameObject& panel = scene_.CreateGameObject("Blind", canvas_);
+    panel.AddComponent<RectTransform>().SetStretch();
+    panel.AddComponent<Image>().color = Color(0.05f, 0.05f, 0.08f, 1.0f);
+    return panel.transform();
+}
+
+Text& InterfaceBuilder::AddLabel(const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject& object = scene_.CreateGameObject(name, canvas_);
+    Place(object, anchor, position, size);
+    auto& text = object.AddComponent<Text>();
+    text.alignment = TextAnchor::MiddleCenter;
+    text.fontSize = 28;
+    text.raycastTarget = false;
+    return text;
+}
+
+Image& InterfaceBuilder::AddImage(const char* name, Vector2 anchor, Vector2 position, Vector2 size,
+                                  Transform* parent) {
+    GameObject& object = scene_.CreateGameObject(name, parent != nullptr ? parent : canvas_);
+    Place(object, anchor, position, size);
+    return object.AddComponent<Image>();
+}
+
+Button& InterfaceBuilder::AddButton(const char* name, Vector2 anchor, Vector2 position, Vector2 size,
+                                    std::function<void()> onClick) {
+    Image& image = AddImage(name, anchor, position, size);
+    auto& button = image.gameObject().AddComponent<Button>();
+    button.onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+}  // namespace regolith

@@ -1,0 +1,85 @@
+#include "content/InterfaceSprites.h"
+
+#include <cstdlib>
+
+namespace regolith {
+
+namespace {
+
+constexpr int kSize = 32;
+
+const Color kWhite = Color::white();
+const Color kRed{0.85f, 0.22f, 0.2f, 1.0f};
+const Color kBlue{0.2f, 0.45f, 0.9f, 1.0f};
+const Color kViolet{0.5f, 0.28f, 0.78f, 1.0f};
+
+Sprite WholeSprite(Texture2D& texture) {
+    Sprite sprite =
+        Sprite::Create(texture, Rect{0.0f, 0.0f, float(texture.width()), float(texture.height())});
+    sprite.name = texture.name;
+    return sprite;
+}
+
+void FillAll(Texture2D& texture, Color color) {
+    for (int y = 0; y < texture.height(); ++y) {
+        for (int x = 0; x < texture.width(); ++x) {
+            texture.SetPixel(x, y, color);
+        }
+    }
+}
+
+// A triangle pointing right, centred.
+void DrawPlay(Texture2D& texture) {
+    for (int y = 8; y < 24; ++y) {
+        const int halfHeight = 8 - std::abs(y - 16);
+        for (int x = 10; x < 10 + 2 * halfHeight; ++x) {
+            texture.SetPixel(x, y, kWhite);
+        }
+    }
+}
+
+// Two upright bars.
+void DrawPause(Texture2D& texture) {
+    for (int y = 8; y < 24; ++y) {
+        for (int x = 9; x < 14; ++x) {
+            texture.SetPixel(x, y, kWhite);
+            texture.SetPixel(x + 9, y, kWhite);
+        }
+    }
+}
+
+}  // namespace
+
+InterfaceSprites::InterfaceSprites() {
+    Texture2D& play = NewTexture("playIcon");
+    DrawPlay(play);
+    Texture2D& pause = NewTexture("pauseIcon");
+    DrawPause(pause);
+    Texture2D& red = NewTexture("redBackground");
+    FillAll(red, kRed);
+    Texture2D& blue = NewTexture("blueBackground");
+    FillAll(blue, kBlue);
+    Texture2D& violetMap = NewTexture("violetTheme");
+    FillAll(violetMap, kViolet);
+    Texture2D& redMap = NewTexture("redTheme");
+    FillAll(redMap, kRed);
+    for (auto& texture : textures_) {
+        texture->Apply();
+    }
+    playIcon = WholeSprite(play);
+    pauseIcon = WholeSprite(pause);
+    redBackground = WholeSprite(red);
+    blueBackground = WholeSprite(blue);
+    violetTheme = WholeSprite(violetMap);
+    redTheme = WholeSprite(redMap);
+}
+
+Texture2D& InterfaceSprites::NewTexture(const char* name) {
+    auto texture = std::make_unique<Texture2D>(kSize, kSize);
+    texture->name = name;
+    texture->wrapMode = TextureWrapMode::Clamp;
+    textures_.push_back(std::move(texture));
+    return *textures_.back();
+}
+
+}  // namespace regolith

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Sprite.h"
+#include "platform/Texture2D.h"
+
+namespace regolith {
+
+// The small pictures of the core interface (pause button states, map themes), drawn in code.
+// Lives on a scene object so the sprites last exactly as long as the scene that shows them.
+class InterfaceSprites : public Component {
+public:
+    InterfaceSprites();
+
+    Sprite playIcon;
+    Sprite pauseIcon;
+    Sprite redBackground;
+    Sprite blueBackground;
+    Sprite violetTheme;
+    Sprite redTheme;
+
+private:
+    Texture2D& NewTexture(const char* name);
+
+    std::vector<std::unique_ptr<Texture2D>> textures_;
+};
+
+}  // namespace regolith

@@ -1,0 +1,98 @@
+#include "content/SceneBuilders.h"
+
+#include <string>
+
+#include "content/InterfaceBuilder.h"
+#include "content/InterfaceSprites.h"
+#include "content/StartUpOrder.h"
+#include "core/BlindsController.h"
+#include "core/GameConfig.h"
+#include "core/World.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Text.h"
+
+namespace regolith {
+
+namespace {
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
+constexpr Vector2 kCounterSize{120.0f, 60.0f};
+constexpr Vector2 kStepButtonSize{60.0f, 60.0f};
+
+InterfaceSprites& AddInterfaceSprites(Scene& scene) {
+    return scene.CreateGameObject("InterfaceSprites").AddComponent<InterfaceSprites>();
+}
+
+// A number (or text) between its "less" and "more" buttons, on one row of the dashboard.
+template <class Less, class More>
+Text& AddStepper(InterfaceBuilder& ui, const char* name, float y, Less less, More more) {
+    const std::string base(name);
+    ui.AddButton((base + "LessButton").c_str(), kCentre, {-130.0f, y}, kStepButtonSize, less);
+    ui.AddButton((base + "MoreButton").c_str(), kCentre, {130.0f, y}, kStepButtonSize, more);
+    return ui.AddLabel((base + "Text").c_str(), kCentre, {0.0f, y}, kCounterSize);
+}
+
+}  // namespace
+
+void BuildDashboardScene(Scene& scene) {
+    World& world = AddControllersInStartOrder(scene, GameConfig::SceneName::dashBoard);
+    GameConfig& config = *world.gameConfig;
+    InterfaceSprites& sprites = AddInterfaceSprites(scene);
+    InterfaceBuilder ui(scene);
+
+    config.mapThemeImage = &ui.AddImage("MapThemeImage", kCentre, {0.0f, 220.0f}, {320.0f, 120.0f});
+    config.violetThemeSprite = &sprites.violetTheme;
+    config.redThemeSprite = &sprites.redTheme;
+    config.UpdateMapThemeSprite(0);
+
+    config.mapSizeText = &AddStepper(
+        ui, "MapSize", 120.0f, [&config] { config.SetSmallerSizeMapList(); },
+        [&config] { config.SetBigerSizeMapList(); });
+    config.startFlagsText = &AddStepper(
+        ui, "StartFlags", 40.0f, [&config] { config.RemoveStartFlagCount(); },
+        [&config] { config.AddStartFlagCount(); });
+    config.enemySpawnerText = &AddStepper(
+        ui, "EnemySpawners", -40.0f, [&config] { config.RemoveEnemySpawner(); },
+        [&config] { config.AddEnemySpawner(); });
+    ui.AddButton("NewGameButton", kCentre, {0.0f, -160.0f}, {320.0f, 80.0f},
+                 [&config] { config.GoToNewGame(); });
+
+    // Last, so it covers everything while it is closed.
+    world.blindsController->blind = &ui.AddBlindPanel();
+}
+
+void BuildGameScene(Scene& scene) {
+    World& world = AddControllersInStartOrder(scene, GameConfig::SceneName::gameScene);
+    GameConfig& config = *world.gameConfig;
+    InterfaceSprites& sprites = AddInterfaceSprites(scene);
+    InterfaceBuilder ui(scene);
+
+    Button& pauseButton = ui.AddButton("PauseButton", kTopRight, {-50.0f, -50.0f}, {80.0f, 80.0f},
+                                       [&config] { config.PauseOnOff(); });
+    config.pauseButtonBackground = pauseButton.gameObject().GetComponent<Image>();
+    config.pauseButtonIcon =
+        &ui.AddImage("PauseIcon", kCentre, {0.0f, 0.0f}, {56.0f, 56.0f}, &pauseButton.transform());
+    config.pauseButtonIcon->raycastTarget = false;
+    config.playIconSprite = &sprites.playIcon;
+    config.pauseIconSprite = &sprites.pauseIcon;
+    config.redBackgroundSprite = &sprites.redBackground;
+    config.blueBackgroundSprite = &sprites.blueBackground;
+    config.pauseButtonBackground->sprite = config.blueBackgroundSprite;
+    config.pauseButtonIcon->sprite = config.pauseIconSprite;
+
+    ui.AddButton("DashboardButton", kTopRight, {-140.0f, -50.0f}, {80.0f, 80.0f},
+                 [&config] { config.GoToDashboard(); });
+
+    world.blindsController->blind = &ui.AddBlindPanel();
+}
+
+void RegisterScenes(SceneManager& scenes) {
+    scenes.Register(GameConfig::dashboardBuildIndex, "dashboard", BuildDashboardScene);
+    scenes.Register(GameConfig::gameSceneBuildIndex, "game", BuildGameScene);
+}
+
+}  // namespace regolith

@@ -1,0 +1,263 @@
+#include "core/GameConfig.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/BlindsController.h"
+#include "core/UiClick.h"
+#include "core/World.h"
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Text.h"
+
+namespace regolith {
+
+namespace {
+
+constexpr std::array<std::int32_t, 4> kMapSizes = {128, 256, 384, 512};
+constexpr std::array<std::string_view, 4> kMapSizeKeys = {"smallMap", "middleMap", "bigMap", "giantMap"};
+
+}  // namespace
+
+void GameConfig::Start() {
+    world = World::instance;
+    CreateMapSizeList();
+    MakeData();
+    if (sceneName == SceneName::dashBoard) {
+        // A new game needs at least one spawner allowed; the next save keeps the 1.
+        if (gameConfigData.enemySpawnersCount == 0) {
+            gameConfigData.enemySpawnersCount = 1;
+        }
+        UpdateStartFlagsTextField(gameConfigData.startFlagsCount);
+        UpdateEnemySpawnerTextField();
+        GetMapSizeIndex();
+        // Without this the label shows the scene's text, not the size the next map will have.
+        UpdateMapSizeTextField(currentMapSizeIndex);
+    }
+    changeScene = false;
+    CreateUnitController();
+    ConfigFix();
+}
+
+void GameConfig::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) {
+        SaveGameConfigData();
+    }
+}
+
+void GameConfig::MakeData() {
+    // The record's file is not read yet, so every scene starts from a new record.
+    MakeNewConfigDataFile();
+    SaveGameConfigData();
+}
+
+void GameConfig::MakeNewConfigDataFile() {
+    gameConfigData = GameConfigData{};
+    gameConfigData.lang = GetSystemLaguage();
+    gameConfigData.configVersion = currenConfigVersion;
+}
+
+void GameConfig::SaveGameConfigData() {
+    // The one place the record is written to its file; the file itself is not attached yet,
+    // so the record lives in memory only.
+}
+
+void GameConfig::ConfigFix() {
+    if (gameConfigData.buildingRuleConfigFixedVer508) {
+        return;
+    }
+    gameConfigData.buildingTurrets = true;
+    gameConfigData.defenderUnitsCount = 5;
+    gameConfigData.buildingRuleConfigFixedVer508 = true;
+    SaveGameConfigData();
+}
+
+void GameConfig::CreateMapSizeList() {
+    mapSizesList.insert(mapSizesList.end(), kMapSizes.begin(), kMapSizes.end());
+}
+
+GameConfig::Language GameConfig::GetSystemLaguage() const {
+    switch (Application::systemLanguage()) {
+        case SystemLanguage::Russian:
+            return Language::ru;
+        case SystemLanguage::Portuguese:
+            return Language::pt;
+        case SystemLanguage::Turkish:
+            return Language::tr;
+        default:
+            return Language::en;
+    }
+}
+
+void GameConfig::GetMapSizeIndex() {
+    const auto it = std::find(kMapSizes.begin(), kMapSizes.end(), gameConfigData.mapSize);
+    if (it != kMapSizes.end()) {
+        currentMapSizeIndex = static_cast<std::int32_t>(it - kMapSizes.begin());
+    }
+}
+
+void GameConfig::AddEnemySpawner() {
+    gameConfigData.enemySpawnersCount = std::min(gameConfigData.enemySpawnersCount + 1, kMaxEnemySpawners);
+    SaveGameConfigData();
+    UpdateEnemySpawnerTextField();
+}
+
+void GameConfig::RemoveEnemySpawner() {
+    gameConfigData.enemySpawnersCount = std::max(gameConfigData.enemySpawnersCount - 1, kMinEnemySpawners);
+    SaveGameConfigData();
+    UpdateEnemySpawnerTextField();
+}
+
+void GameConfig::AddStartFlagCount() {
+    gameConfigData.startFlagsCount = std::min(gameConfigData.startFlagsCount + 1, kMaxStartFlags);
+    SaveGameConfigData();
+    UpdateStartFlagsTextField(gameConfigData.startFlagsCount);
+}
+
+void GameConfig::RemoveStartFlagCount() {
+    gameConfigData.startFlagsCount = std::max(gameConfigData.startFlagsCount - 1, kMinStartFlags);
+    SaveGameConfigData();
+    UpdateStartFlagsTextField(gameConfigData.startFlagsCount);
+}
+
+void GameConfig::SetBigerSizeMapList() {
+    SetMapSizeIndex(currentMapSizeIndex + 1);
+}
+
+void GameConfig::SetSmallerSizeMapList() {
+    SetMapSizeIndex(currentMapSizeIndex - 1);
+}
+
+void GameConfig::SetMapSizeIndex(std::int32_t index) {
+    if (mapSizesList.empty()) {
+        return;
+    }
+    const auto last = static_cast<std::int32_t>(mapSizesList.size()) - 1;
+    currentMapSizeIndex = std::clamp(index, 0, last);
+    gameConfigData.mapSize = mapSizesList[static_cast<std::size_t>(currentMapSizeIndex)];
+    SaveGameConfigData();
+    UpdateMapSizeTextField(currentMapSizeIndex);
+}
+
+void GameConfig::UpdateEnemySpawnerTextField() {
+    if (enemySpawnerText != nullptr) {
+        enemySpawnerText->text = std::to_string(gameConfigData.enemySpawnersCount);
+    }
+}
+
+void GameConfig::UpdateStartFlagsTextField(std::int32_t n) {
+    if (startFlagsText != nullptr) {
+        startFlagsText->text = std::to_string(n);
+    }
+}
+
+void GameConfig::UpdateMapSizeTextField(std::int32_t i) {
+    const std::string_view key = MapSizeKey(i);
+    if (mapSizeText != nullptr && !key.empty()) {
+        mapSizeText->text = LocalizedText(key);
+    }
+}
+
+void GameConfig::UpdateMapThemeSprite(std::int32_t i) {
+    if (mapThemeImage == nullptr || (i != 0 && i != 1)) {
+        return;
+    }
+    mapThemeImage->sprite = i == 0 ? violetThemeSprite : redThemeSprite;
+}
+
+std::string_view GameConfig::MapSizeKey(std::int32_t i) {
+    if (i < 0 || i >= static_cast<std::int32_t>(kMapSizeKeys.size())) {
+        return {};
+    }
+    return kMapSizeKeys[static_cast<std::size_t>(i)];
+}
+
+void GameConfig::PauseOnOff() {
+    if (sceneName != SceneName::gameScene) {
+        return;
+    }
+    if (world != nullptr) {
+        PlayUiClick(*world);
+    }
+    if (TutorialRunning()) {
+        return;
+    }
+    pause = !pause;
+    ShowPauseState();
+}
+
+void GameConfig::SetPause() {
+    if (sceneName != SceneName::gameScene || TutorialRunning()) {
+        return;
+    }
+    pause = true;
+    ShowPauseState();
+}
+
+void GameConfig::ShowPauseState() {
+    if (pauseButtonIcon != nullptr) {
+        pauseButtonIcon->sprite = pause ? playIconSprite : pauseIconSprite;
+    }
+    if (pauseButtonBackground != nullptr) {
+        pauseButtonBackground->sprite = pause ? redBackgroundSprite : blueBackgroundSprite;
+    }
+}
+
+bool GameConfig::TutorialRunning() const {
+    // The running tutorial (LearningController) refuses the pause; no scene has one yet.
+    return false;
+}
+
+std::string GameConfig::LocalizedText(std::string_view key) const {
+    // Texts come from the hub's LocalizedTextManager; no scene has one yet, so the key is shown.
+    return std::string(key);
+}
+
+void GameConfig::CreateUnitController() {
+    // GameConfig owns the UnitController (factions and units): it is made here, linked as
+    // world->unitController and started with MyStart(). It arrives with the factions, so the
+    // link stays empty for now.
+}
+
+void GameConfig::GoToNewGame() {
+    ChangeSceneThroughBlind([this] { NewGameStart(); });
+}
+
+void GameConfig::GoToDashboard() {
+    ChangeSceneThroughBlind([this] { LoadDashboardScene(); });
+}
+
+void GameConfig::ChangeSceneThroughBlind(std::function<void()> load) {
+    if (changeScene) {
+        return;
+    }
+    if (world != nullptr) {
+        PlayUiClick(*world);
+    }
+    changeScene = true;
+    if (world != nullptr && world->blindsController != nullptr) {
+        world->blindsController->CloseBlind(std::move(load));
+    } else {
+        load();
+    }
+    SaveGameConfigData();
+}
+
+void GameConfig::NewGameStart() {
+    LoadScene(gameSceneBuildIndex);
+}
+
+void GameConfig::LoadDashboardScene() {
+    LoadScene(dashboardBuildIndex);
+}
+
+void GameConfig::LoadScene(int buildIndex) {
+    if (SceneManager* manager = scene().manager()) {
+        manager->LoadSceneAsync(buildIndex);
+    }
+}
+
+}  // namespace regolith

@@ -1,0 +1,387 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/Debug.h"
+#include "platform/Time.h"
+
+namespace regolith {
+
+namespace {
+
+// No exception from game code may cross the frame loop: it is logged and the frame goes on.
+template <class F>
+void Guarded(const Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string(hook) + " of " + c.gameObject().name + ": " + e.what());
+    } catch (...) {
+        Debug::LogException(std::string(hook) + " of " + c.gameObject().name + ": unknown exception");
+    }
+}
+
+// A Start that keeps creating objects that start at once would never let the frame end.
+constexpr int kMaxStartPasses = 10000;
+constexpr int kMaxDestroyPasses = 10000;
+// Beyond this many fixed steps in one frame the rest of the backlog is dropped.
+constexpr int kMaxFixedSteps = 50;
+
+}  // namespace
+
+Scene::Scene(std::string sceneName, int buildIndex, SceneManager* manager)
+    : name_(std::move(sceneName)), buildIndex_(buildIndex), manager_(manager) {}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    // OnDestroy hooks may create or destroy objects; keep going until nothing is left alive.
+    for (int pass = 0; pass < kMaxDestroyPasses; ++pass) {
+        bool any = false;
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            GameObject* o = objects_[i].get();
+            if (o != nullptr && !o->dead_ && o->transform().parent() == nullptr) {
+                MarkDead(*o);
+                any = true;
+            }
+        }
+        if (!any) {
+            break;
+        }
+        FreeDead();
+    }
+    tweens_.KillAll();
+    components_.clear();
+    pendingStart_.clear();
+    pendingAwake_.clear();
+    objects_.clear();
+}
+
+GameObject& Scene::NewObject(std::string objectName, Transform* parent) {
+    objects_.push_back(
+        std::make_unique<GameObject>(GameObject::Key{}, *this, std::move(objectName), nextObjectId_++));
+    ++liveObjects_;
+    GameObject& o = *objects_.back();
+    if (parent != nullptr && !o.transform().SetParent(parent, false)) {
+        Debug::LogError("CreateGameObject: parent " + parent->gameObject().name + " is not in scene " +
+                        name_);
+    }
+    return o;
+}
+
+GameObject& Scene::CreateGameObject(std::string objectName, Transform* parent) {
+    return NewObject(std::move(objectName), parent);
+}
+
+GameObject& Scene::Instantiate(const Template& recipe, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
+    GameObject& o = NewObject(recipe.name, parent);
+    o.transform().SetPosition(position);
+    o.transform().SetRotation(rotation);
+    ++buildDepth_;
+    // Base templates first, outermost first.
+    std::vector<const Template*> chain;
+    for (const Template* t = &recipe; t != nullptr && chain.size() < 64; t = t->base) {
+        chain.push_back(t);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if ((*it)->build) {
+            try {
+                (*it)->build(o);
+            } catch (const std::exception& e) {
+                Debug::LogException("building " + recipe.name + ": " + e.what());
+            } catch (...) {
+                Debug::LogException("building " + recipe.name + ": unknown exception");
+            }
+        }
+    }
+    --buildDepth_;
+    if (buildDepth_ == 0) {
+        // Awake of everything built, in creation order; objects left inactive wait for activation.
+        std::vector<Component*> batch;
+        batch.swap(pendingAwake_);
+        for (Component* c : batch) {
+            if (!c->destroyed_ && c->gameObject().activeInHierarchy()) {
+                RunAwake(*c);
+            }
+        }
+    }
+    return o;
+}
+
+GameObject& Scene::Instantiate(const Template& recipe, Transform* parent) {
+    const Vector3 pos = parent != nullptr ? parent->position() : Vector3::zero();
+    const Quaternion rot = parent != nullptr ? parent->rotation() : Quaternion::identity();
+    return Instantiate(recipe, pos, rot, parent);
+}
+
+void Scene::Register(Component& component) {
+    if (component.gameObject().dead_) {
+        // Added from an OnDestroy to an object on its way out: it goes with the object, unseen.
+        component.destroyed_ = true;
+        return;
+    }
+    components_.push_back(&component);
+    pendingStart_.push_back(&component);
+    if (buildDepth_ > 0) {
+        pendingAwake_.push_back(&component);
+    } else if (component.gameObject().activeInHierarchy()) {
+        RunAwake(component);
+    }
+}
+
+void Scene::RunAwake(Component& c) {
+    if (c.awoken_ || c.destroyed_) {
+        return;
+    }
+    c.awoken_ = true;
+    Guarded(c, "Awake", [&] { c.Awake(); });
+}
+
+void Scene::AwakeTree(GameObject& object) {
+    if (buildDepth_ > 0 || object.dead_ || !object.activeInHierarchy()) {
+        return;
+    }
+    // Awake may re-parent or deactivate; walk a copy of the structure.
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->dead_ || !o->activeInHierarchy()) {
+            continue;
+        }
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            RunAwake(*o->components_[i]);
+        }
+        const auto& kids = o->transform().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            stack.push_back(&(*it)->gameObject());
+        }
+    }
+}
+
+bool Scene::RunPendingStarts() {
+    bool ranAny = false;
+    for (int pass = 0; pass < kMaxStartPasses; ++pass) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        std::vector<Component*> waiting;
+        for (Component* c : batch) {
+            if (c->destroyed_ || c->started_) {
+                continue;
+            }
+            if (c->awoken_ && c->enabled && c->gameObject().activeInHierarchy()) {
+                c->started_ = true;
+                ranAny = true;
+                Guarded(*c, "Start", [c] { c->Start(); });
+            } else {
+                waiting.push_back(c);
+            }
+        }
+        const bool created = !pendingStart_.empty();
+        pendingStart_.insert(pendingStart_.begin(), waiting.begin(), waiting.end());
+        if (!created) {
+            return ranAny;
+        }
+    }
+    Debug::LogError("Scene " + name_ + ": Start keeps creating objects; the rest start next frame");
+    return ranAny;
+}
+
+void Scene::Destroy(GameObject& object, float delay) {
+    if (object.dead_ || tearingDown_ || &object.scene() != this) {
+        return;
+    }
+    const double at = sceneTime_ + double(std::max(0.0f, delay));
+    if (object.destroyPending_) {
+        object.destroyAt_ = std::min(object.destroyAt_, at);
+        return;
+    }
+    object.destroyPending_ = true;
+    object.destroyAt_ = at;
+    pendingDestroy_.emplace_back(&object);
+}
+
+void Scene::MarkDead(GameObject& object) {
+    if (object.dead_) {
+        return;
+    }
+    object.dead_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_ && !c.destroyed_) {
+            Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
+        }
+        c.destroyed_ = true;
+    }
+    // Children are read afresh: an OnDestroy above may have added some.
+    for (std::size_t i = 0; i < object.transform().children().size(); ++i) {
+        MarkDead(object.transform().children()[i]->gameObject());
+    }
+}
+
+void Scene::FreeDead() {
+    // Late children attached to a dying object die with it.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o != nullptr && !o->dead_) {
+            for (Transform* t = o->transform().parent(); t != nullptr; t = t->parent()) {
+                if (t->gameObject().dead_) {
+                    MarkDead(*o);
+                    break;
+                }
+            }
+        }
+    }
+    for (const auto& o : objects_) {
+        if (o->dead_) {
+            tweens_.ForgetOwner(o.get());
+            Transform* p = o->transform().parent();
+            if (p != nullptr && !p->gameObject().dead_) {
+                p->DetachChild(&o->transform());
+            }
+        }
+    }
+    auto deadComponent = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, deadComponent);
+    std::erase_if(pendingStart_, deadComponent);
+    std::erase_if(pendingAwake_, deadComponent);
+    const std::size_t before = objects_.size();
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dead_; });
+    liveObjects_ -= before - objects_.size();
+    std::erase_if(pendingDestroy_, [](const WeakRef<GameObject>& r) { return !r; });
+}
+
+void Scene::RunDestroys() {
+    for (int pass = 0; pass < kMaxDestroyPasses; ++pass) {
+        std::vector<GameObject*> due;
+        for (auto& ref : pendingDestroy_) {
+            GameObject* o = ref.get();
+            if (o != nullptr && !o->dead_ && o->destroyAt_ <= sceneTime_) {
+                due.push_back(o);
+                ref.Reset();
+            }
+        }
+        if (due.empty()) {
+            std::erase_if(pendingDestroy_, [](const WeakRef<GameObject>& r) { return !r; });
+            return;
+        }
+        for (GameObject* o : due) {
+            MarkDead(*o);
+        }
+        FreeDead();
+    }
+    Debug::LogError("Scene " + name_ + ": OnDestroy keeps destroying objects; the rest go next frame");
+}
+
+template <class Hook>
+void Scene::ForEachRunning(Hook hook) {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && !c->destroyed_ && c->enabled && c->gameObject().activeInHierarchy()) {
+            hook(*c);
+        }
+    }
+}
+
+void Scene::Tick(float dt) {
+    if (inFrame_) {
+        Debug::LogError("Scene " + name_ + ": Tick called from inside its own frame");
+        return;
+    }
+    inFrame_ = true;
+    Time::BeginFrame(dt);
+    sceneTime_ += double(Time::deltaTime());
+    ++frames_;
+
+    RunPendingStarts();
+    ForEachRunning([](Component& c) { Guarded(c, "Update", [&c] { c.Update(); }); });
+    RunPendingStarts();
+    tweens_.Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+    ForEachRunning([](Component& c) { Guarded(c, "OnEndOfFrame", [&c] { c.OnEndOfFrame(); }); });
+    RunDestroys();
+
+    fixedAccumulator_ += double(Time::deltaTime());
+    const double step = double(Time::fixedDeltaTime());
+    int steps = 0;
+    // The small tolerance keeps sums such as 5 x 0.02 from missing their last step.
+    while (step > 0.0 && fixedAccumulator_ + 1e-9 >= step) {
+        if (steps == kMaxFixedSteps) {
+            fixedAccumulator_ = 0.0;
+            break;
+        }
+        Time::BeginFixedStep();
+        ForEachRunning([](Component& c) { Guarded(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
+        if (physics_) {
+            try {
+                physics_->Step(*this, Time::fixedDeltaTime());
+            } catch (const std::exception& e) {
+                Debug::LogException(std::string("physics step: ") + e.what());
+            }
+        }
+        Time::EndFixedStep();
+        fixedAccumulator_ -= step;
+        ++steps;
+    }
+    if (fixedAccumulator_ < 0.0) {
+        fixedAccumulator_ = 0.0;
+    }
+    inFrame_ = false;
+}
+
+GameObject* Scene::Find(std::string_view objectName) const {
+    for (const auto& o : objects_) {
+        if (!o->dead_ && o->name == objectName && o->activeInHierarchy()) {
+            return o.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::GetAllObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (const auto& o : objects_) {
+        if (!o->dead_) {
+            out.push_back(o.get());
+        }
+    }
+    return out;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_) {
+        if (!o->dead_ && o->transform().parent() == nullptr) {
+            out.push_back(o.get());
+        }
+    }
+    return out;
+}
+
+void Scene::BroadcastApplicationFocus(bool hasFocus) {
+    ForEachRunning([hasFocus](Component& c) {
+        Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(hasFocus); });
+    });
+}
+
+void Scene::SetVisible(GameObject& object, bool visible) {
+    if (object.dead_ || object.visible_ == visible) {
+        return;
+    }
+    object.visible_ = visible;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_ && !c.destroyed_ && c.enabled) {
+            if (visible) {
+                Guarded(c, "OnBecameVisible", [&c] { c.OnBecameVisible(); });
+            } else {
+                Guarded(c, "OnBecameInvisible", [&c] { c.OnBecameInvisible(); });
+            }
+        }
+    }
+}
+
+}  // namespace regolith

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Quaternion.h"
+#include "platform/Template.h"
+#include "platform/TweenManager.h"
+#include "platform/Vector.h"
+#include "platform/WeakRef.h"
+
+namespace regolith {
+
+class SceneManager;
+
+// Owns the objects of one scene and runs its frames.
+//
+// One Tick(dt) is, in this order:
+//   1. Start of components that became ready since the last frame (objects created before the
+//      first Tick start here, before any Update);
+//   2. Update of every enabled component of every active object, in creation order;
+//   3. Start of components created during this frame, repeated until none are pending (so an
+//      object created in Update or in another Start starts this frame; its first Update is next);
+//   4. tweens;
+//   5. OnEndOfFrame hooks;
+//   6. destroys requested during the frame and delayed destroys whose time has come;
+//   7. as many fixed steps (FixedUpdate, then the physics world) as the accumulated time needs.
+// Objects created or destroyed during any step are safe: a destroyed object stays valid until
+// step 6 of the frame it is due in.
+class Scene {
+public:
+    explicit Scene(std::string sceneName = "", int buildIndex = -1, SceneManager* manager = nullptr);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    // Tears the scene down whole: OnDestroy of every component, then frees everything.
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    // The manager that loaded this scene, or null for a free-standing scene.
+    SceneManager* manager() const { return manager_; }
+
+    // An empty object at the origin (or at the parent's origin).
+    GameObject& CreateGameObject(std::string objectName, Transform* parent = nullptr);
+    // Builds an object from a template at a world position and rotation and runs its Awake steps.
+    GameObject& Instantiate(const Template& recipe, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr);
+    // Builds at the parent's origin (or the world origin).
+    GameObject& Instantiate(const Template& recipe, Transform* parent = nullptr);
+
+    // Destroys the object and its children at the end of this frame, or after `delay` seconds of
+    // scaled time. A second call can only bring the time forward.
+    void Destroy(GameObject& object, float delay = 0.0f);
+
+    void Tick(float dt);
+
+    template <class T>
+    T* FindObjectOfType() const {
+        for (const auto& object : objects_) {
+            if (!object->dead_ && object->activeInHierarchy()) {
+                if (T* found = object->template GetComponent<T>()) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (const auto& object : objects_) {
+            if (!object->dead_ && object->activeInHierarchy()) {
+                for (T* found : object->template GetComponents<T>()) {
+                    out.push_back(found);
+                }
+            }
+        }
+        return out;
+    }
+
+    // First active object with this name, or null.
+    GameObject* Find(std::string_view objectName) const;
+    // Live objects in creation order (including inactive ones).
+    std::vector<GameObject*> GetAllObjects() const;
+    std::vector<GameObject*> GetRootGameObjects() const;
+    std::size_t objectCount() const { return liveObjects_; }
+
+    void BroadcastApplicationFocus(bool hasFocus);
+    // Called by the renderer when the object's visibility to any camera changes.
+    void SetVisible(GameObject& object, bool visible);
+
+    TweenManager& tweens() { return tweens_; }
+
+    void SetPhysicsWorld(std::unique_ptr<PhysicsWorld> world) { physics_ = std::move(world); }
+    PhysicsWorld* physicsWorld() const { return physics_.get(); }
+
+    // Scaled seconds this scene has run.
+    double sceneTime() const { return sceneTime_; }
+    // Frames this scene has run.
+    std::int64_t frameCount() const { return frames_; }
+    // True while Tick runs.
+    bool inFrame() const { return inFrame_; }
+
+private:
+    friend class GameObject;
+    friend class Transform;
+
+    GameObject& NewObject(std::string objectName, Transform* parent);
+    void Register(Component& component);
+    void RunAwake(Component& component);
+    void AwakeTree(GameObject& object);
+    bool RunPendingStarts();
+    void RunDestroys();
+    void MarkDead(GameObject& object);
+    void FreeDead();
+    template <class Hook>
+    void ForEachRunning(Hook hook);
+
+    std::string name_;
+    int buildIndex_;
+    SceneManager* manager_;
+    // Creation order; a destroyed object leaves a null until the lists are compacted.
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<WeakRef<GameObject>> pendingDestroy_;
+    std::size_t liveObjects_ = 0;
+    std::uint64_t nextObjectId_ = 1;
+    int buildDepth_ = 0;
+    bool inFrame_ = false;
+    bool tearingDown_ = false;
+    double sceneTime_ = 0.0;
+    double fixedAccumulator_ = 0.0;
+    std::int64_t frames_ = 0;
+    TweenManager tweens_;
+    std::unique_ptr<PhysicsWorld> physics_;
+};
+
+}  // namespace regolith

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Debug.h"
+#include "platform/RigidbodyWorld.h"
 #include "platform/Time.h"
 
 namespace regolith {
@@ -32,7 +33,10 @@ constexpr int kMaxFixedSteps = 50;
 }  // namespace
 
 Scene::Scene(std::string sceneName, int buildIndex, SceneManager* manager)
-    : name_(std::move(sceneName)), buildIndex_(buildIndex), manager_(manager) {}
+    : name_(std::move(sceneName)),
+      buildIndex_(buildIndex),
+      manager_(manager),
+      physics_(std::make_unique<RigidbodyWorld>()) {}
 
 Scene::~Scene() {
     tearingDown_ = true;
@@ -275,6 +279,48 @@ void Scene::RunDestroys() {
     Debug::LogError("Scene " + name_ + ": OnDestroy keeps destroying objects; the rest go next frame");
 }
 
+void Scene::Destroy(Component& component) {
+    GameObject& owner = component.gameObject();
+    if (&component == &owner.transform()) {
+        Debug::LogError("Destroy: the Transform of " + owner.name + " cannot be removed");
+        return;
+    }
+    if (owner.dead_ || component.destroyed_ || tearingDown_ || &owner.scene() != this) {
+        return;
+    }
+    for (const WeakRef<Component>& pending : pendingComponentDestroy_) {
+        if (pending.get() == &component) {
+            return;
+        }
+    }
+    pendingComponentDestroy_.emplace_back(&component);
+}
+
+void Scene::RunComponentDestroys() {
+    std::vector<WeakRef<Component>> due;
+    due.swap(pendingComponentDestroy_);
+    for (const WeakRef<Component>& ref : due) {
+        Component* c = ref.get();  // null when its whole object went first
+        if (c == nullptr || c->destroyed_) {
+            continue;
+        }
+        if (c->awoken_) {
+            Guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+        c->destroyed_ = true;
+    }
+    auto deadComponent = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, deadComponent);
+    std::erase_if(pendingStart_, deadComponent);
+    std::erase_if(pendingAwake_, deadComponent);
+    for (const WeakRef<Component>& ref : due) {
+        if (Component* c = ref.get(); c != nullptr && c->destroyed_) {
+            std::erase_if(c->gameObject().components_,
+                          [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+        }
+    }
+}
+
 template <class Hook>
 void Scene::ForEachRunning(Hook hook) {
     const std::size_t n = components_.size();
@@ -302,6 +348,7 @@ void Scene::Tick(float dt) {
     tweens_.Advance(Time::deltaTime(), Time::unscaledDeltaTime());
     ForEachRunning([](Component& c) { Guarded(c, "OnEndOfFrame", [&c] { c.OnEndOfFrame(); }); });
     RunDestroys();
+    RunComponentDestroys();
 
     fixedAccumulator_ += double(Time::deltaTime());
     const double step = double(Time::fixedDeltaTime());

@@ -28,7 +28,8 @@ class SceneManager;
 //      object created in Update or in another Start starts this frame; its first Update is next);
 //   4. tweens;
 //   5. OnEndOfFrame hooks;
-//   6. destroys requested during the frame and delayed destroys whose time has come;
+//   6. destroys requested during the frame and delayed destroys whose time has come, then the
+//      single components whose Destroy was asked;
 //   7. as many fixed steps (FixedUpdate, then the physics world) as the accumulated time needs.
 // Objects created or destroyed during any step are safe: a destroyed object stays valid until
 // step 6 of the frame it is due in.
@@ -56,6 +57,10 @@ public:
     // Destroys the object and its children at the end of this frame, or after `delay` seconds of
     // scaled time. A second call can only bring the time forward.
     void Destroy(GameObject& object, float delay = 0.0f);
+
+    // Removes one component at the end of this frame (step 6), after its OnDestroy. The Transform
+    // cannot be removed (logged and refused); a second call changes nothing.
+    void Destroy(Component& component);
 
     void Tick(float dt);
 
@@ -97,6 +102,7 @@ public:
 
     TweenManager& tweens() { return tweens_; }
 
+    // A scene starts with a RigidbodyWorld; another world (or null, for none) may replace it.
     void SetPhysicsWorld(std::unique_ptr<PhysicsWorld> world) { physics_ = std::move(world); }
     PhysicsWorld* physicsWorld() const { return physics_.get(); }
 
@@ -117,6 +123,7 @@ private:
     void AwakeTree(GameObject& object);
     bool RunPendingStarts();
     void RunDestroys();
+    void RunComponentDestroys();
     void MarkDead(GameObject& object);
     void FreeDead();
     template <class Hook>
@@ -131,6 +138,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     std::vector<WeakRef<GameObject>> pendingDestroy_;
+    std::vector<WeakRef<Component>> pendingComponentDestroy_;
     std::size_t liveObjects_ = 0;
     std::uint64_t nextObjectId_ = 1;
     int buildDepth_ = 0;

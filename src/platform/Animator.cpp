@@ -1,0 +1,218 @@
+#include "platform/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/Time.h"
+
+namespace regolith {
+
+namespace {
+
+// A huge frame on a short looping clip fires the events of at most this many cycles.
+constexpr int kMaxCyclesPerAdvance = 64;
+
+}  // namespace
+
+AnimationClip* Animator::Find(std::string_view clipName) {
+    for (AnimationClip& c : clips_) {
+        if (c.name == clipName) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+const AnimationClip* Animator::Find(std::string_view clipName) const {
+    return const_cast<Animator*>(this)->Find(clipName);
+}
+
+void Animator::AddClip(AnimationClip clip) {
+    if (defaultClip_.empty()) {
+        defaultClip_ = clip.name;
+    }
+    if (AnimationClip* existing = Find(clip.name)) {
+        *existing = std::move(clip);
+    } else {
+        clips_.push_back(std::move(clip));
+    }
+}
+
+void Animator::SetDefaultClip(std::string_view clipName) {
+    defaultClip_ = std::string(clipName);
+}
+
+bool Animator::AddEvent(std::string_view clipName, float time, std::function<void()> callback) {
+    AnimationClip* clip = Find(clipName);
+    if (clip == nullptr) {
+        return false;
+    }
+    clip->events.push_back({time, std::move(callback)});
+    return true;
+}
+
+bool Animator::HasClip(std::string_view clipName) const {
+    return Find(clipName) != nullptr;
+}
+
+void Animator::BindBool(std::string_view parameter, std::string_view clipName) {
+    boolStates_.emplace_back(std::string(parameter), std::string(clipName));
+}
+
+void Animator::BindTrigger(std::string_view parameter, std::string_view clipName) {
+    triggerStates_.emplace_back(std::string(parameter), std::string(clipName));
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    bools_.insert_or_assign(std::string(name), value);
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    floats_.insert_or_assign(std::string(name), value);
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    auto it = floats_.find(name);
+    return it != floats_.end() ? it->second : 0.0f;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    triggers_.insert_or_assign(std::string(name), true);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    triggers_.insert_or_assign(std::string(name), false);
+}
+
+bool Animator::GetTrigger(std::string_view name) const {
+    auto it = triggers_.find(name);
+    return it != triggers_.end() && it->second;
+}
+
+void Animator::Play(std::string_view clipName, float normalizedTime) {
+    const AnimationClip* clip = Find(clipName);
+    if (clip == nullptr) {
+        return;
+    }
+    Enter(clip->name, std::clamp(normalizedTime, 0.0f, 1.0f) * clip->length);
+    holding_ = true;
+}
+
+void Animator::Enter(const std::string& clipName, float time) {
+    current_ = clipName;
+    clipTime_ = time;
+    ++entries_;
+    finished_ = false;
+    holding_ = false;
+}
+
+void Animator::Choose() {
+    for (const auto& [parameter, clipName] : triggerStates_) {
+        auto it = triggers_.find(parameter);
+        if (it != triggers_.end() && it->second && Find(clipName) != nullptr) {
+            it->second = false;
+            Enter(clipName, 0.0f);
+            holding_ = true;
+            return;
+        }
+    }
+    if (holding_ && !finished_ && Find(current_) != nullptr) {
+        return;
+    }
+    std::string want = defaultClip_;
+    for (const auto& [parameter, clipName] : boolStates_) {
+        if (GetBool(parameter) && Find(clipName) != nullptr) {
+            want = clipName;
+            break;
+        }
+    }
+    if (want != current_) {
+        Enter(want, 0.0f);
+    }
+    holding_ = false;
+}
+
+void Animator::FireEvents(const std::string& clipName, float from, float to, bool includeEnd) {
+    const AnimationClip* clip = Find(clipName);
+    if (clip == nullptr) {
+        return;
+    }
+    // Copied first: a callback may change this animator's clips.
+    std::vector<AnimationClip::Event> due;
+    for (const AnimationClip::Event& e : clip->events) {
+        if (e.time >= from && (e.time < to || (includeEnd && e.time <= to))) {
+            due.push_back(e);
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    const std::uint64_t entered = entries_;
+    for (const AnimationClip::Event& e : due) {
+        if (entries_ != entered) {
+            return;  // an earlier callback switched clips
+        }
+        if (e.callback) {
+            e.callback();
+        }
+    }
+}
+
+void Animator::Advance(float dt) {
+    if (clips_.empty()) {
+        return;
+    }
+    Choose();
+    const AnimationClip* found = Find(current_);
+    const float step = dt * speed;
+    if (found == nullptr || !(step > 0.0f)) {
+        return;
+    }
+    // Held by value: an event callback may change the clip list.
+    const std::string name = found->name;
+    const float length = found->length;
+    const bool loop = found->loop;
+    constexpr float kAll = std::numeric_limits<float>::infinity();
+    if (length <= 0.0f) {
+        if (!finished_) {
+            finished_ = true;
+            FireEvents(name, -kAll, kAll, true);
+        }
+        return;
+    }
+    // A callback that switches clips ends this advance: the new clip starts from its own time.
+    const std::uint64_t entered = entries_;
+    float from = clipTime_;
+    float to = from + step;
+    if (loop) {
+        int cycles = 0;
+        while (to >= length) {
+            clipTime_ = length;
+            if (++cycles <= kMaxCyclesPerAdvance) {
+                FireEvents(name, from, length, false);
+                if (entries_ != entered) {
+                    return;
+                }
+            }
+            to = cycles > kMaxCyclesPerAdvance ? std::fmod(to - length, length) : to - length;
+            from = 0.0f;
+            finished_ = true;
+        }
+        clipTime_ = to;
+        FireEvents(name, from, to, false);
+    } else if (!finished_) {
+        clipTime_ = std::min(to, length);
+        finished_ = to >= length;
+        FireEvents(name, from, clipTime_, finished_);
+    }
+}
+
+void Animator::Update() {
+    Advance(Time::deltaTime());
+}
+
+}  // namespace regolith

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+#include "platform/AudioSource.h"
+#include "platform/Vector.h"
+
+namespace regolith {
+
+// A voice as the output sees it: where it plays from and how loud.
+struct MixVoice {
+    AudioVoice voice;
+    // Volume already includes the source and bus gains.
+    Vector3 position;
+    float spatialBlend = 0.0f;
+};
+
+// The sound output of a backend. Each frame the listener hands it every sounding voice and the
+// real seconds the frame covers; the backend renders that span of each voice (starting at its
+// cursor) to its device.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual void Render(std::span<const MixVoice> voices, Vector3 listenerPosition, float seconds) = 0;
+};
+
+// Sums the voices into an interleaved buffer of `channels` at `sampleRate` (mono clips go to every
+// channel, others map channel by channel), each voice from its cursor at its pitch, with linear
+// interpolation; values are added to what `out` holds. Flat mix: spatial attenuation is the caller's.
+void MixVoicesInto(std::span<float> out, int channels, int sampleRate, std::span<const MixVoice> voices);
+
+}  // namespace regolith

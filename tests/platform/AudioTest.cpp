@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PlatformTestSupport.h"
+#include "platform/AudioBackend.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioListener.h"
+#include "platform/AudioMixer.h"
+#include "platform/AudioSource.h"
+#include "platform/Scene.h"
+#include "platform/headless/HeadlessAudio.h"
+
+namespace regolith::test {
+namespace {
+
+AudioClip Tone(float seconds, int rate = 1000, int channels = 1, float value = 0.5f) {
+    return AudioClip("tone",
+                     std::vector<float>(std::size_t(seconds * float(rate)) * std::size_t(channels), value),
+                     rate, channels);
+}
+
+class AudioTest : public EngineTest {
+protected:
+    AudioSource& Source() { return scene.CreateGameObject("speaker").AddComponent<AudioSource>(); }
+    Scene scene{"audio"};
+};
+
+TEST(AudioClipTest, LengthComesFromFramesAndRateAndPartialFramesAreDropped) {
+    const AudioClip stereo("s", std::vector<float>(4001, 0.0f), 2000, 2);
+    EXPECT_EQ(stereo.samples(), 2000);
+    EXPECT_EQ(stereo.data().size(), 4000u);
+    EXPECT_FLOAT_EQ(stereo.length(), 1.0f);
+    const AudioClip odd("o", {0.1f, 0.2f}, 0, 0);
+    EXPECT_EQ(odd.channels(), 1);
+    EXPECT_EQ(odd.frequency(), 1);
+}
+
+TEST_F(AudioTest, AOneShotEndsAfterTheClipLengthScaledByPitch) {
+    const AudioClip clip = Tone(0.5f);
+    AudioSource& s = Source();
+    s.PlayOneShot(&clip, 0.5f);
+    s.PlayOneShot(nullptr);
+    EXPECT_TRUE(s.isPlaying());
+    s.Advance(0.3f);
+    EXPECT_TRUE(s.isPlaying());
+    s.Advance(0.25f);
+    EXPECT_FALSE(s.isPlaying());
+
+    s.pitch = 2.0f;
+    s.PlayOneShot(&clip);
+    s.Advance(0.2f);
+    EXPECT_TRUE(s.isPlaying());
+    s.Advance(0.06f);
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioTest, OneShotsOverlapPlayRestartsAndStopEndsEverything) {
+    const AudioClip shortClip = Tone(0.2f);
+    const AudioClip longClip = Tone(1.0f);
+    AudioSource& s = Source();
+    s.clip = &longClip;
+    s.Play();
+    s.Advance(0.5f);
+    EXPECT_NEAR(s.time(), 0.5f, 1e-6f);
+    s.PlayOneShot(&shortClip);
+    s.PlayOneShot(&shortClip);
+    EXPECT_EQ(s.voices().size(), 3u);
+    s.Play();  // restarts the main voice, leaves the one-shots
+    EXPECT_EQ(s.time(), 0.0f);
+    EXPECT_EQ(s.voices().size(), 3u);
+    s.Advance(0.3f);
+    EXPECT_EQ(s.voices().size(), 1u);
+    s.Stop();
+    EXPECT_FALSE(s.isPlaying());
+
+    s.loop = true;
+    s.Play();
+    s.Advance(2.25f);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 0.25f, 1e-5f);
+}
+
+TEST_F(AudioTest, PlaybackRunsOnRealTimeInTheFrame) {
+    const AudioClip clip = Tone(0.5f);
+    const Template speaker{"speaker", [&clip](GameObject& o) {
+                               auto& source = o.AddComponent<AudioSource>();
+                               source.clip = &clip;
+                               source.playOnAwake = true;
+                           }};
+    AudioSource& s = *scene.Instantiate(speaker).GetComponent<AudioSource>();
+    EXPECT_TRUE(s.isPlaying());
+    Time::SetTimeScale(0.0f);  // a paused game still finishes its sounds
+    for (int i = 0; i < 6; ++i) {
+        scene.Tick(0.1f);
+    }
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioTest, MixerParametersAreDecibelsOnTheirBus) {
+    auto mixer = AudioMixer::CreateMusicAndEffects("MusicVol", "SoundsVol");
+    AudioMixerGroup* music = mixer->FindGroup("Music");
+    AudioMixerGroup* effects = mixer->FindGroup("Effects");
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(effects, nullptr);
+    float dB = 1.0f;
+    ASSERT_TRUE(mixer->GetFloat("MusicVol", dB));
+    EXPECT_EQ(dB, 0.0f);
+    EXPECT_TRUE(mixer->SetFloat("MusicVol", -20.0f));
+    EXPECT_TRUE(mixer->SetFloat("SoundsVol", -80.0f));
+    EXPECT_FALSE(mixer->SetFloat("Master", -5.0f));
+    EXPECT_FALSE(mixer->GetFloat("Master", dB));
+    ASSERT_TRUE(mixer->GetFloat("MusicVol", dB));
+    EXPECT_EQ(dB, -20.0f);
+    EXPECT_NEAR(music->gain(), 0.1f, 1e-6f);
+    EXPECT_EQ(effects->gain(), 0.0f);  // -80 dB is silence
+    mixer->master().SetVolumeDb(-6.0f);
+    EXPECT_NEAR(music->gain(), 0.1f * 0.501187f, 1e-5f);
+    EXPECT_TRUE(mixer->SetFloat("MusicVol", -500.0f));
+    mixer->GetFloat("MusicVol", dB);
+    EXPECT_EQ(dB, AudioMixer::kMinDb);
+
+    const AudioClip clip = Tone(1.0f);
+    AudioSource& s = Source();
+    s.outputAudioMixerGroup = music;
+    s.volume = 0.5f;
+    mixer->SetFloat("MusicVol", 0.0f);
+    mixer->master().SetVolumeDb(0.0f);
+    s.PlayOneShot(&clip, 0.5f);
+    ASSERT_EQ(s.voices().size(), 1u);
+    EXPECT_NEAR(s.voices()[0].volume, 0.25f, 1e-6f);
+    s.mute = true;
+    EXPECT_EQ(s.voices()[0].volume, 0.0f);
+}
+
+TEST_F(AudioTest, TheListenerHandsSoundingVoicesToTheBackend) {
+    HeadlessAudio out;
+    scene.CreateGameObject("camera").AddComponent<AudioListener>().backend = &out;
+    const AudioClip clip = Tone(0.25f);
+    AudioSource& s = Source();
+    scene.Tick(0.1f);
+    EXPECT_EQ(out.lastVoiceCount(), 0u);
+    s.PlayOneShot(&clip);
+    scene.Tick(0.1f);
+    EXPECT_EQ(out.lastVoiceCount(), 1u);
+    for (int i = 0; i < 5; ++i) {
+        scene.Tick(0.1f);
+    }
+    EXPECT_EQ(out.lastVoiceCount(), 0u);
+    EXPECT_NEAR(out.renderedSeconds(), 0.7, 1e-5);
+    EXPECT_GE(out.framesWithSound(), 2u);
+}
+
+TEST(AudioMixTest, VoicesAreSummedAtTheirGainPitchAndChannels) {
+    const AudioClip ramp("ramp", {0.0f, 1.0f, 2.0f, 3.0f}, 4, 1);
+    std::vector<float> out(8, 0.0f);  // 4 stereo frames
+    MixVoice v;
+    v.voice.clip = &ramp;
+    v.voice.volume = 0.5f;
+    v.voice.pitch = 0.5f;  // half speed at the same rate: halfway samples interpolated
+    MixVoicesInto(out, 2, 4, std::span<const MixVoice>(&v, 1));
+    const std::vector<float> expected{0, 0, 0.25f, 0.25f, 0.5f, 0.5f, 0.75f, 0.75f};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        EXPECT_NEAR(out[i], expected[i], 1e-6f) << i;
+    }
+    std::vector<float> tail(4, 1.0f);
+    v.voice.pitch = 1.0f;
+    v.voice.volume = 1.0f;
+    v.voice.cursor = 0.5;  // two frames left
+    MixVoicesInto(tail, 1, 4, std::span<const MixVoice>(&v, 1));
+    EXPECT_EQ(tail, (std::vector<float>{3.0f, 4.0f, 1.0f, 1.0f}));
+}
+
+}  // namespace
+}  // namespace regolith::test

@@ -5,25 +5,34 @@
 #include <utility>
 
 #include "core/BlindsController.h"
+#include "core/GameConfigDataFields.h"
 #include "core/UiClick.h"
 #include "core/World.h"
+#include "persistence/Serializer.h"
+#include "persistence/SerializerSettings.h"
 #include "platform/Application.h"
+#include "platform/Debug.h"
+#include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
+#include "units/UnitController.h"
 
 namespace regolith {
 
 namespace {
 
 constexpr std::array<std::int32_t, 4> kMapSizes = {128, 256, 384, 512};
+constexpr std::string_view kConfigFileName = "gameConfig.json";
 constexpr std::array<std::string_view, 4> kMapSizeKeys = {"smallMap", "middleMap", "bigMap", "giantMap"};
 
 }  // namespace
 
 void GameConfig::Start() {
     world = World::instance;
+    filePath =
+        Application::persistentDataPath() + Application::directorySeparator() + std::string(kConfigFileName);
     CreateMapSizeList();
     MakeData();
     if (sceneName == SceneName::dashBoard) {
@@ -49,9 +58,29 @@ void GameConfig::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameConfig::MakeData() {
-    // The record's file is not read yet, so every scene starts from a new record.
-    MakeNewConfigDataFile();
-    SaveGameConfigData();
+    if (!Files::Exists(filePath)) {
+        MakeNewConfigDataFile();
+        SaveGameConfigData();
+        return;
+    }
+    Serializer serializer;
+    auto read = serializer.DeSerializeFromFile<GameConfigData>(filePath, true, true, pass());
+    if (!read.ok() || read.value == nullptr) {
+        // A damaged file, or one scrambled with another password, would otherwise stop every start.
+        Debug::LogError("Cannot read the configuration file " + filePath + ": " + read.error +
+                        "; a new configuration is made.");
+        MakeNewConfigDataFile();
+        SaveGameConfigData();
+        return;
+    }
+    gameConfigData = std::move(*read.value);
+    if (gameConfigData.configVersion != currenConfigVersion) {
+        // A player of an older version has seen the story and the tutorial already.
+        MakeNewConfigDataFile();
+        gameConfigData.storyDone = true;
+        gameConfigData.learningGameDone = true;
+        SaveGameConfigData();
+    }
 }
 
 void GameConfig::MakeNewConfigDataFile() {
@@ -61,8 +90,19 @@ void GameConfig::MakeNewConfigDataFile() {
 }
 
 void GameConfig::SaveGameConfigData() {
-    // The one place the record is written to its file; the file itself is not attached yet,
-    // so the record lives in memory only.
+    if (filePath.empty()) {
+        return;  // before the start step there is no file to write
+    }
+    Serializer serializer;
+    const SerializerStatus written =
+        serializer.SerializeToFile(filePath, &gameConfigData, true, true, pass());
+    if (!written.ok()) {
+        Debug::LogError("Cannot write the configuration file " + filePath + ": " + written.error);
+    }
+}
+
+std::string GameConfig::pass() {
+    return SerializerSettings::Password();
 }
 
 void GameConfig::ConfigFix() {
@@ -216,10 +256,16 @@ std::string GameConfig::LocalizedText(std::string_view key) const {
     return std::string(key);
 }
 
+GameConfig::GameConfig() = default;
+GameConfig::~GameConfig() = default;
+
 void GameConfig::CreateUnitController() {
-    // GameConfig owns the UnitController (factions and units): it is made here, linked as
-    // world->unitController and started with MyStart(). It arrives with the factions, so the
-    // link stays empty for now.
+    // GameConfig owns the UnitController (factions and units); the hub links it.
+    unitController_ = std::make_unique<UnitController>(world);
+    if (world != nullptr) {
+        world->unitController = unitController_.get();
+    }
+    unitController_->MyStart();
 }
 
 void GameConfig::GoToNewGame() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ namespace regolith {
 
 class Image;
 class Text;
+class UnitController;
 class World;
 struct Sprite;
 
@@ -133,6 +135,8 @@ public:
     static constexpr std::int32_t kMaxStartFlags = 5;
 
     World* world = nullptr;
+    // Full path of the configuration file, built at start.
+    std::string filePath;
     bool pause = false;
     std::vector<std::int32_t> mapSizesList;
     std::int32_t currentMapSizeIndex = 0;
@@ -159,12 +163,18 @@ public:
     const Sprite* redBackgroundSprite = nullptr;
     const Sprite* blueBackgroundSprite = nullptr;
 
+    GameConfig();
+    ~GameConfig() override;
+
     void Start() override;
     void OnApplicationFocus(bool hasFocus) override;
 
-    // Loading and writing the record are where its file attaches (virtual for that reason).
+    // Key of the file scrambling: the one serializer password of the game.
+    static std::string pass();
+
+    // Loads the record from its file, or makes (and writes) a new one.
     virtual void MakeData();
-    // Writes the whole record out; called after every change of it.
+    // Writes the whole record to its file; called after every change of it.
     virtual void SaveGameConfigData();
     void MakeNewConfigDataFile();
     void ConfigFix();
@@ -202,6 +212,9 @@ private:
     std::string LocalizedText(std::string_view key) const;
     void CreateUnitController();
     void LoadScene(int buildIndex);
+
+    // The factions and units of the scene; linked as world->unitController.
+    std::unique_ptr<UnitController> unitController_;
 };
 
 }  // namespace regolith

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -80,8 +83,24 @@ Record FixedRecord() {
 
 class GameConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override { Application::SetSystemLanguage(SystemLanguage::English); }
-    void TearDown() override { Application::SetSystemLanguage(std::nullopt); }
+    // The record's file path is built from the data folder even when the stand-in keeps the
+    // record in memory, so the folder must be a private one.
+    void SetUp() override {
+        std::string folder = (std::filesystem::temp_directory_path() / "regolith-config-XXXXXX").string();
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        dataDir_ = folder;
+        Application::SetPersistentDataPath(dataDir_);
+        Application::SetSystemLanguage(SystemLanguage::English);
+    }
+    void TearDown() override {
+        Application::SetSystemLanguage(std::nullopt);
+        Application::SetPersistentDataPath(std::nullopt);
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+
+private:
+    std::string dataDir_;
 };
 
 TEST_F(GameConfigTest, FirstRunMakesAndWritesANewRecord) {

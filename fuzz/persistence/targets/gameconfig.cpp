@@ -1,0 +1,5 @@
+// fuzz-libs: regolith_core
+#include "FuzzHarness.h"
+#include "core/GameConfigDataFields.h"
+
+REGOLITH_PERSISTENCE_FUZZ_TARGET(regolith::GameConfig::GameConfigData)

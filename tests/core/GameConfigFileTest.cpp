@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/GameConfig.h"
+#include "core/GameConfigDataFields.h"
+#include "persistence/Serializer.h"
+#include "persistence/SerializerSettings.h"
+#include "platform/Debug.h"
+#include "platform/Files.h"
+#include "support/HeadlessGame.h"
+
+namespace regolith {
+namespace {
+
+using Record = GameConfig::GameConfigData;
+
+std::string ConfigPath(const HeadlessGame& game) {
+    return game.dataDir() + "/gameConfig.json";
+}
+
+Record ReadStored(const std::string& path) {
+    Serializer serializer;
+    auto read = serializer.DeSerializeFromFile<Record>(path, true, true, SerializerSettings::Password());
+    EXPECT_TRUE(read.ok()) << read.error;
+    return read.value ? *read.value : Record{};
+}
+
+void Store(const std::string& path, const Record& record) {
+    Serializer serializer;
+    ASSERT_TRUE(serializer.SerializeToFile(path, &record, true, true, SerializerSettings::Password()).ok());
+}
+
+// Every write renames a new file over the old one, so a new inode means the file was written.
+ino_t Inode(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0);
+    return info.st_ino;
+}
+
+TEST(GameConfigFileTest, AFirstRunWritesANewRecordAtOnce) {
+    HeadlessGame game(HeadlessGame::kDashboard);
+    game.Frames(1);
+    ASSERT_TRUE(Files::Exists(ConfigPath(game)));
+    const Record stored = ReadStored(ConfigPath(game));
+    EXPECT_EQ(stored.mapSize, 128);
+    EXPECT_EQ(stored.configVersion, 1);
+    EXPECT_TRUE(stored.buildingRuleConfigFixedVer508);
+}
+
+TEST(GameConfigFileTest, TheRecordIsTheSerializersFieldLayoutUnderGzipAndTheScrambler) {
+    HeadlessGame game(HeadlessGame::kDashboard);
+    game.Frames(1);
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(Files::ReadAllBytes(ConfigPath(game), bytes, error)) << error;
+    Serializer serializer;
+    auto plain = serializer.Serialize(&game.gameConfig().gameConfigData, false, false, "");
+    ASSERT_TRUE(plain.ok()) << plain.error;
+    // Not null, no subclass indices, 45 fields; then id 0 (false) and id 1 (the int 0).
+    const std::vector<std::uint8_t> head = {0x00, 0x00, 45, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00};
+    ASSERT_GE(plain.value.size(), head.size());
+    EXPECT_EQ(std::vector<std::uint8_t>(plain.value.begin(), plain.value.begin() + 10), head);
+    auto read = serializer.DeSerialize<Record>(&bytes, true, true, SerializerSettings::Password());
+    ASSERT_TRUE(read.ok()) << read.error;
+    auto again = serializer.Serialize(read.value.get(), false, false, "");
+    EXPECT_EQ(again.value, plain.value);
+}
+
+TEST(GameConfigFileTest, ChoicesSurviveASceneChangeAndARestart) {
+    HeadlessGame game(HeadlessGame::kDashboard);
+    game.Frames(1);
+    game.gameConfig().SetBigerSizeMapList();
+    game.gameConfig().RemoveStartFlagCount();
+    game.gameConfig().GoToNewGame();
+    game.Seconds(1.0);
+    ASSERT_EQ(game.buildIndex(), HeadlessGame::kGame);
+    EXPECT_EQ(game.gameConfig().gameConfigData.mapSize, 256);
+    EXPECT_EQ(game.gameConfig().gameConfigData.startFlagsCount, 4);
+
+    // Losing focus saves a change made without a control of its own.
+    game.gameConfig().gameConfigData.defenderUnitsCount = 12;
+    game.gameConfig().OnApplicationFocus(false);
+    game.scenes().LoadScene(HeadlessGame::kGame);
+    game.Frames(1);
+    EXPECT_EQ(game.gameConfig().gameConfigData.defenderUnitsCount, 12);
+}
+
+TEST(GameConfigFileTest, ARecordOfAnotherVersionIsReplacedWithStoryAndTutorialDone) {
+    HeadlessGame game(HeadlessGame::kDashboard);
+    Record old;
+    old.configVersion = 0;
+    old.mapSize = 512;
+    Store(ConfigPath(game), old);
+    game.scenes().LoadScene(HeadlessGame::kDashboard);
+    game.Frames(1);
+    for (const Record& r : {game.gameConfig().gameConfigData, ReadStored(ConfigPath(game))}) {
+        EXPECT_EQ(r.configVersion, 1);
+        EXPECT_EQ(r.mapSize, 128);
+        EXPECT_TRUE(r.storyDone);
+        EXPECT_TRUE(r.learningGameDone);
+    }
+}
+
+TEST(GameConfigFileTest, AFixedRecordIsReadWithoutBeingWrittenAgain) {
+    HeadlessGame game(HeadlessGame::kGame);
+    Record fixed;
+    fixed.buildingRuleConfigFixedVer508 = true;
+    fixed.buildingTurrets = false;
+    fixed.defenderUnitsCount = 9;
+    Store(ConfigPath(game), fixed);
+    const ino_t before = Inode(ConfigPath(game));
+    game.scenes().LoadScene(HeadlessGame::kGame);
+    game.Frames(1);
+    EXPECT_EQ(Inode(ConfigPath(game)), before);
+    EXPECT_FALSE(game.gameConfig().gameConfigData.buildingTurrets);
+    EXPECT_EQ(game.gameConfig().gameConfigData.defenderUnitsCount, 9);
+}
+
+TEST(GameConfigFileTest, AnUnreadableFileIsReportedAndReplacedByANewRecord) {
+    HeadlessGame game(HeadlessGame::kDashboard);
+    const std::vector<std::vector<std::uint8_t>> damaged = {
+        {},                              // empty
+        {0x1f, 0x8b, 0x08, 0x00, 0x01},  // cut-off gzip
+        {'n', 'o', 't', ' ', 'a', ' ', 'r', 'e', 'c', 'o', 'r', 'd'},
+    };
+    for (const auto& bytes : damaged) {
+        std::string error;
+        ASSERT_TRUE(Files::WriteAllBytes(ConfigPath(game), bytes, error)) << error;
+        std::vector<std::string> errors;
+        LogSubscription log = Debug::Subscribe([&](std::string_view text, std::string_view, LogType type) {
+            if (type == LogType::Error) {
+                errors.emplace_back(text);
+            }
+        });
+        game.scenes().LoadScene(HeadlessGame::kDashboard);
+        game.Frames(1);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.front().find(ConfigPath(game)), std::string::npos) << errors.front();
+        EXPECT_EQ(ReadStored(ConfigPath(game)).configVersion, 1);
+    }
+}
+
+}  // namespace
+}  // namespace regolith

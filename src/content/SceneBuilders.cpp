@@ -4,10 +4,12 @@
 
 #include "content/InterfaceBuilder.h"
 #include "content/InterfaceSprites.h"
+#include "content/MapContent.h"
 #include "content/StartUpOrder.h"
 #include "core/BlindsController.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
+#include "godpowers/CameraMovement.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -67,6 +69,7 @@ void BuildDashboardScene(Scene& scene) {
 
 void BuildGameScene(Scene& scene) {
     World& world = AddControllersInStartOrder(scene, GameConfig::SceneName::gameScene);
+    AddMapContent(scene, world);
     GameConfig& config = *world.gameConfig;
     InterfaceSprites& sprites = AddInterfaceSprites(scene);
     InterfaceBuilder ui(scene);
@@ -86,6 +89,15 @@ void BuildGameScene(Scene& scene) {
 
     ui.AddButton("DashboardButton", kTopRight, {-140.0f, -50.0f}, {80.0f, 80.0f},
                  [&config] { config.GoToDashboard(); });
+
+    // The 90 degree turns of the camera rig, bottom right.
+    if (CameraMovement* rig = world.cameraMovement) {
+        constexpr Vector2 kBottomRight{1.0f, 0.0f};
+        ui.AddButton("RotateLeftButton", kBottomRight, {-140.0f, 50.0f}, {80.0f, 80.0f},
+                     [rig] { rig->RotateLeft(); });
+        ui.AddButton("RotateRightButton", kBottomRight, {-50.0f, 50.0f}, {80.0f, 80.0f},
+                     [rig] { rig->RotateRight(); });
+    }
 
     world.blindsController->blind = &ui.AddBlindPanel();
 }

@@ -1,12 +1,28 @@
 #include "content/StartUpOrder.h"
 
+#include "content/MapObjectTemplates.h"
+#include "content/UnitTemplates.h"
 #include "core/BlindsController.h"
 #include "core/GodSkillsSettings.h"
+#include "core/ObjectsController.h"
 #include "core/ObjectsSettings.h"
 #include "core/SystemConfig.h"
 #include "core/WeaponsSettings.h"
 #include "core/World.h"
+#include "godpowers/CameraController.h"
+#include "godpowers/CameraMovement.h"
+#include "godpowers/UI.h"
+#include "map/ChunkController.h"
+#include "map/MapController.h"
+#include "map/MapObjectController.h"
+#include "map/PathFinding.h"
+#include "map/PrefubController.h"
+#include "map/TilesController.h"
+#include "platform/Camera.h"
+#include "platform/Quaternion.h"
 #include "platform/Scene.h"
+#include "presentation/LODController.h"
+#include "presentation/VFXController.h"
 
 namespace regolith {
 
@@ -15,6 +31,21 @@ namespace {
 template <class T>
 T& AddController(Scene& scene, const char* name) {
     return scene.CreateGameObject(name).AddComponent<T>();
+}
+
+// Root on the ground, rotor, tilter pitched 60 degrees, camera 40 behind the pivot.
+CameraMovement& AddCameraRig(Scene& scene) {
+    GameObject& root = scene.CreateGameObject("CameraRig");
+    CameraMovement& rig = root.AddComponent<CameraMovement>();
+    rig.rotor = &scene.CreateGameObject("Rotor", &root.transform()).transform();
+    rig.tilter = &scene.CreateGameObject("Tilter", rig.rotor).transform();
+    rig.tilter->SetLocalRotation(Quaternion::Euler(60.0f, 0.0f, 0.0f));
+    GameObject& camera = scene.CreateGameObject("Main Camera", rig.tilter);
+    camera.transform().SetLocalPosition({0.0f, 0.0f, -40.0f});
+    rig.cam = &camera.AddComponent<Camera>();
+    rig.zoom = true;
+    rig.rotate = true;
+    return rig;
 }
 
 }  // namespace
@@ -32,14 +63,39 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
     if (withMap) {
         // 3. SaveLoadController, 4. TilesController, 5. PathFinding, 6. ChunkController:
         //    each joins here, one line apiece, in exactly this order.
+        world.tilesController = &AddController<TilesController>(scene, "TilesController");
+        world.pathFinding = &AddController<PathFinding>(scene, "PathFinding");
+        world.chunkController = &AddController<ChunkController>(scene, "ChunkController");
 
         // 7. The rest need nothing from each other at start.
+        world.mapController = &AddController<MapController>(scene, "MapController");
         world.objectSettings = &AddController<ObjectsSettings>(scene, "ObjectsSettings");
         world.weaponsSettings = &AddController<WeaponsSettings>(scene, "WeaponsSettings");
         world.godSkillsSettings = &AddController<GodSkillsSettings>(scene, "GodSkillsSettings");
         world.systemConfig = &AddController<SystemConfig>(scene, "SystemConfig");
+        world.prefubController = &AddController<PrefubController>(scene, "PrefubController");
+        world.mapObjectController = &AddController<MapObjectController>(scene, "MapObjectController");
+        MapObjectTemplates& mapObjectTemplates = AddController<MapObjectTemplates>(scene, "MapObjectTemplates");
+        mapObjectTemplates.WireInto(*world.prefubController);
+        if (world.mapController != nullptr) {
+            mapObjectTemplates.WireInto(*world.mapController);
+        }
+        world.objectsController = &AddController<ObjectsController>(scene, "ObjectsController");
+        AddController<UnitTemplates>(scene, "UnitTemplates").WireInto(*world.objectsController);
+        // The interface check runs before the camera in every frame; the camera reads it.
+        world.uiChecker = &AddController<UI>(scene, "UI");
+        world.lodController = &AddController<LODController>(scene, "LODController");
+        world.vFXController = &AddController<VFXController>(scene, "VFXController");
+        mapObjectTemplates.WireInto(*world.vFXController);
+        world.cameraMovement = &AddCameraRig(scene);
+        world.cameraController = &AddController<CameraController>(scene, "CameraController");
     }
     world.blindsController = &AddController<BlindsController>(scene, "BlindsController");
+    // Unit templates join the template registry once every controller exists.
+    if (auto* unitTemplates = scene.FindObjectOfType<UnitTemplates>();
+        unitTemplates != nullptr && world.prefubController != nullptr) {
+        unitTemplates->WireInto(*world.prefubController);
+    }
     return world;
 }
 

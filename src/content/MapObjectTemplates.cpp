@@ -1,0 +1,328 @@
+#include "content/MapObjectTemplates.h"
+
+#include <array>
+#include <tuple>
+#include <utility>
+
+#include "content/BaseLayouts.h"
+#include "map/Flag.h"
+#include "map/FlagSign.h"
+#include "map/MapController.h"
+#include "map/NeutralSpawner.h"
+#include "map/PrefubController.h"
+#include "map/Stone.h"
+#include "map/StoneRes.h"
+#include "map/Tree.h"
+#include "map/Wall.h"
+#include "platform/GameObject.h"
+#include "platform/MeshFilter.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+#include "presentation/VFXController.h"
+
+namespace regolith {
+
+namespace {
+
+// Collects flat-shaded shapes into one mesh, one submesh per material slot.
+class ShapeBuilder {
+public:
+    explicit ShapeBuilder(Mesh& mesh) : mesh_(mesh) { mesh_.Clear(); }
+    ~ShapeBuilder() {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            mesh_.SetTriangles(slots_[i], static_cast<int>(i));
+        }
+        mesh_.RecalculateNormals();
+        mesh_.RecalculateBounds();
+        mesh_.MarkModified();
+    }
+    ShapeBuilder(const ShapeBuilder&) = delete;
+    ShapeBuilder& operator=(const ShapeBuilder&) = delete;
+
+    // An axis-aligned box standing on `base` (its bottom centre).
+    ShapeBuilder& Box(Vector3 base, Vector3 size, int slot) {
+        const float hx = size.x * 0.5f;
+        const float hz = size.z * 0.5f;
+        const std::array<Vector3, 8> c{
+            Vector3(base.x - hx, base.y, base.z - hz),
+            Vector3(base.x + hx, base.y, base.z - hz),
+            Vector3(base.x + hx, base.y, base.z + hz),
+            Vector3(base.x - hx, base.y, base.z + hz),
+            Vector3(base.x - hx, base.y + size.y, base.z - hz),
+            Vector3(base.x + hx, base.y + size.y, base.z - hz),
+            Vector3(base.x + hx, base.y + size.y, base.z + hz),
+            Vector3(base.x - hx, base.y + size.y, base.z + hz),
+        };
+        Quad(c[4], c[7], c[6], c[5], slot);  // top
+        Quad(c[0], c[1], c[2], c[3], slot);  // bottom
+        Quad(c[0], c[4], c[5], c[1], slot);  // front (-z)
+        Quad(c[2], c[6], c[7], c[3], slot);  // back (+z)
+        Quad(c[3], c[7], c[4], c[0], slot);  // left (-x)
+        Quad(c[1], c[5], c[6], c[2], slot);  // right (+x)
+        return *this;
+    }
+
+    // A four-sided pyramid on a square base.
+    ShapeBuilder& Pyramid(Vector3 base, float halfWidth, float height, int slot) {
+        const Vector3 top(base.x, base.y + height, base.z);
+        const std::array<Vector3, 4> c{Vector3(base.x - halfWidth, base.y, base.z - halfWidth),
+                                       Vector3(base.x + halfWidth, base.y, base.z - halfWidth),
+                                       Vector3(base.x + halfWidth, base.y, base.z + halfWidth),
+                                       Vector3(base.x - halfWidth, base.y, base.z + halfWidth)};
+        for (int i = 0; i < 4; ++i) {
+            Triangle(c[static_cast<std::size_t>(i)], top, c[static_cast<std::size_t>((i + 1) % 4)], slot);
+        }
+        Quad(c[0], c[1], c[2], c[3], slot);
+        return *this;
+    }
+
+    // Two pyramids base to base: a crystal.
+    ShapeBuilder& Diamond(Vector3 centre, float halfWidth, float halfHeight, int slot) {
+        Pyramid(centre, halfWidth, halfHeight, slot);
+        Pyramid(centre, halfWidth, -halfHeight, slot);
+        return *this;
+    }
+
+private:
+    void Triangle(Vector3 a, Vector3 b, Vector3 c, int slot) {
+        const int first = static_cast<int>(mesh_.vertices.size());
+        mesh_.vertices.insert(mesh_.vertices.end(), {a, b, c});
+        auto& list = Slot(slot);
+        list.insert(list.end(), {first, first + 1, first + 2});
+    }
+    void Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, int slot) {
+        Triangle(a, b, c, slot);
+        Triangle(a, c, d, slot);
+    }
+    std::vector<int>& Slot(int slot) {
+        if (slots_.size() <= static_cast<std::size_t>(slot)) {
+            slots_.resize(static_cast<std::size_t>(slot) + 1);
+        }
+        return slots_[static_cast<std::size_t>(slot)];
+    }
+
+    Mesh& mesh_;
+    std::vector<std::vector<int>> slots_;
+};
+
+MeshRenderer& AddModel(GameObject& object, Mesh& mesh, std::vector<Material*> materials) {
+    object.AddComponent<MeshFilter>(&mesh);
+    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+    renderer.SetSharedMaterials(std::move(materials));
+    return renderer;
+}
+
+GameObject& AddChildModel(GameObject& parent, const char* name, Mesh& mesh,
+                          std::vector<Material*> materials) {
+    GameObject& child = parent.scene().CreateGameObject(name, &parent.transform());
+    AddModel(child, mesh, std::move(materials));
+    return child;
+}
+
+}  // namespace
+
+Material& MapObjectTemplates::NewMaterial(const std::string& name, Color color) {
+    materials_.push_back(std::make_unique<Material>(name, color));
+    return *materials_.back();
+}
+
+Mesh& MapObjectTemplates::NewMesh(const std::string& name) {
+    meshes_.push_back(std::make_unique<Mesh>());
+    meshes_.back()->name = name;
+    return *meshes_.back();
+}
+
+const Template& MapObjectTemplates::NewTemplate(std::string name, std::function<void(GameObject&)> build) {
+    templates_.push_back(std::make_unique<Template>(Template{std::move(name), std::move(build), nullptr}));
+    return *templates_.back();
+}
+
+MapObjectTemplates::MapObjectTemplates() {
+    // Faction parts are "main": a renderer instances it as "main (Instance)", which colouring swaps.
+    Material* main = &NewMaterial(kMainMaterial, Color(0.8f, 0.8f, 0.8f, 1.0f));
+    Material* concrete = &NewMaterial("concrete", Color(0.55f, 0.55f, 0.58f, 1.0f));
+    Material* rock = &NewMaterial("rock", Color(0.45f, 0.42f, 0.40f, 1.0f));
+    Material* ore = &NewMaterial("ore", Color(0.75f, 0.55f, 0.25f, 1.0f));
+    Material* crystal = &NewMaterial("crystal", Color(0.35f, 0.85f, 0.95f, 1.0f));
+    Material* bark = &NewMaterial("bark", Color(0.40f, 0.27f, 0.18f, 1.0f));
+    Material* redLeaves = &NewMaterial("redLeaves", Color(0.75f, 0.20f, 0.15f, 1.0f));
+    Material* violetLeaves = &NewMaterial("violetLeaves", Color(0.55f, 0.25f, 0.75f, 1.0f));
+    Material* metal = &NewMaterial("metal", Color(0.30f, 0.30f, 0.33f, 1.0f));
+    Material* burrow = &NewMaterial("burrow", Color(0.30f, 0.22f, 0.15f, 1.0f));
+    Material* neutralCloth = &NewMaterial("neutralCloth", Color::white());
+
+    // Walls and towers: a concrete body with a faction-coloured band.
+    Mesh* wallH = &NewMesh("bigWallHorisontal");
+    ShapeBuilder(*wallH).Box({0, 0, 0}, {1.0f, 1.2f, 0.5f}, 0).Box({0, 1.2f, 0}, {1.0f, 0.15f, 0.55f}, 1);
+    Mesh* wallV = &NewMesh("bigWallVertical");
+    ShapeBuilder(*wallV).Box({0, 0, 0}, {0.5f, 1.2f, 1.0f}, 0).Box({0, 1.2f, 0}, {0.55f, 0.15f, 1.0f}, 1);
+    Mesh* tower = &NewMesh("bigTower");
+    ShapeBuilder(*tower).Box({0, 0, 0}, {0.9f, 2.0f, 0.9f}, 0).Box({0, 2.0f, 0}, {1.0f, 0.3f, 1.0f}, 1);
+    struct WallKind {
+        const char* suffix;
+        Mesh* mesh;
+        WallType type;
+    };
+    const std::array<WallKind, 3> wallKinds{{{"BigWallHorisontal", wallH, WallType::bigHorisontal},
+                                             {"BigWallVertical", wallV, WallType::bigVertical},
+                                             {"BigTower", tower, WallType::bigTower}}};
+    for (auto [race, slots] :
+         {std::pair{"human", &human_}, std::pair{"alien", &alien_}, std::pair{"zombie", &zombie_}}) {
+        std::array<const Template*, 3> made{};
+        for (std::size_t k = 0; k < wallKinds.size(); ++k) {
+            const WallKind kind = wallKinds[k];
+            made[k] = &NewTemplate(std::string(race) + kind.suffix, [kind, concrete, main](GameObject& o) {
+                Wall& wall = o.AddComponent<Wall>();
+                wall.walltype = kind.type;
+                wall.mmr = &AddModel(o, *kind.mesh, {concrete, main});
+            });
+        }
+        *slots = {made[0], made[1], made[2]};
+    }
+
+    // Trees: trunk and crown in three sizes, one child model per stage.
+    std::array<Mesh*, 3> crowns{&NewMesh("treeCrownStart"), &NewMesh("treeCrownMiddle"),
+                                &NewMesh("treeCrownFull")};
+    for (std::size_t s = 0; s < crowns.size(); ++s) {
+        const float scale = 0.4f + 0.3f * static_cast<float>(s);
+        ShapeBuilder(*crowns[s])
+            .Box({0, 0, 0}, {0.15f, 0.3f + 0.3f * scale, 0.15f}, 0)
+            .Pyramid({0, 0.3f * scale + 0.2f, 0}, 0.5f * scale, 1.2f * scale, 1);
+    }
+    for (auto [list, leaves, colour] :
+         {std::tuple{&redTrees_, redLeaves, "red"}, std::tuple{&violetTrees_, violetLeaves, "violet"}}) {
+        for (int variant = 0; variant < 2; ++variant) {
+            Material* leafMaterial = leaves;
+            list->push_back(&NewTemplate(
+                std::string(colour) + "Tree" + std::to_string(variant),
+                [crowns, leafMaterial, bark](GameObject& o) {
+                    Tree& tree = o.AddComponent<Tree>();
+                    tree.startModel = &AddChildModel(o, "startModel", *crowns[0], {bark, leafMaterial});
+                    tree.middleModel = &AddChildModel(o, "middleModel", *crowns[1], {bark, leafMaterial});
+                    tree.fullModel = &AddChildModel(o, "fullModel", *crowns[2], {bark, leafMaterial});
+                }));
+        }
+    }
+
+    // Stones: a low block with a pointed top over the whole footprint.
+    for (int size = 0; size <= 2; ++size) {
+        Mesh* mesh = &NewMesh("stone" + std::to_string(2 * size + 1));
+        const float side = static_cast<float>(2 * size + 1);
+        ShapeBuilder(*mesh)
+            .Box({0, 0, 0}, {side * 0.9f, 0.5f + 0.3f * size, side * 0.9f}, 0)
+            .Pyramid({0, 0.5f + 0.3f * size, 0}, side * 0.4f, 0.6f + 0.4f * size, 0);
+        const Template& t =
+            NewTemplate("stone" + std::to_string(2 * size + 1) + "x" + std::to_string(2 * size + 1),
+                        [size, mesh, rock](GameObject& o) {
+                            o.AddComponent<Stone>().size = size;
+                            AddModel(o, *mesh, {rock});
+                        });
+        stonesAll_.push_back(&t);
+        if (size == 1) {
+            stones3x3_.push_back(&t);
+        } else if (size == 2) {
+            stones5x5_.push_back(&t);
+        }
+    }
+
+    // Resource stones and the scattered crystals (which are resource stones too).
+    Mesh* oreMesh = &NewMesh("resStone");
+    ShapeBuilder(*oreMesh).Pyramid({0, 0, 0}, 0.4f, 0.7f, 0).Box({0.15f, 0, 0.1f}, {0.25f, 0.3f, 0.25f}, 1);
+    Mesh* crystalMesh = &NewMesh("cristall");
+    ShapeBuilder(*crystalMesh)
+        .Diamond({0, 0.5f, 0}, 0.25f, 0.5f, 0)
+        .Diamond({0.25f, 0.3f, 0.15f}, 0.12f, 0.3f, 0);
+    resStones_.push_back(&NewTemplate("resStone", [oreMesh, rock, ore](GameObject& o) {
+        o.AddComponent<StoneRes>();
+        AddModel(o, *oreMesh, {rock, ore});
+    }));
+    crystals_.push_back(&NewTemplate("cristallResStone", [crystalMesh, crystal](GameObject& o) {
+        o.AddComponent<StoneRes>();
+        AddModel(o, *crystalMesh, {crystal});
+    }));
+
+    // The flag: a pole; the banner is its own object.
+    Mesh* pole = &NewMesh("flagPole");
+    ShapeBuilder(*pole).Box({0, 0, 0}, {0.6f, 0.1f, 0.6f}, 0).Box({0, 0.1f, 0}, {0.08f, 2.5f, 0.08f}, 0);
+    flag_ = &NewTemplate("flag", [pole, metal](GameObject& o) {
+        o.AddComponent<Flag>();
+        AddModel(o, *pole, {metal});
+    });
+    Mesh* cloth = &NewMesh("flagCloth");
+    ShapeBuilder(*cloth).Box({0.4f, 1.8f, 0}, {0.8f, 0.5f, 0.03f}, 0);
+    auto sign = [this, cloth, main](const char* name, Material* clothMaterial) {
+        return &NewTemplate(name, [cloth, clothMaterial, main](GameObject& o) {
+            FlagSign& banner = o.AddComponent<FlagSign>();
+            banner.bodyRenderer = &AddModel(o, *cloth, {clothMaterial != nullptr ? clothMaterial : main});
+            banner.ps = &o.AddComponent<ParticleSystem>();
+        });
+    };
+    humanFlagSign = sign("humanFlagSign", nullptr);
+    alienFlagSign = sign("alienFlagSign", nullptr);
+    zombieFlagSign = sign("zombieFlagSign", nullptr);
+    neutralFlagSign = sign("neutralFlagSign", neutralCloth);
+
+    // The neutral spawner: a burrow ringed with rocks.
+    Mesh* burrowMesh = &NewMesh("neutralSpawner");
+    {
+        ShapeBuilder b(*burrowMesh);
+        b.Box({0, 0, 0}, {1.2f, 0.1f, 1.2f}, 0);
+        for (int i = -1; i <= 1; i += 2) {
+            b.Pyramid({0.6f * static_cast<float>(i), 0, 0}, 0.25f, 0.5f, 1)
+                .Pyramid({0, 0, 0.6f * static_cast<float>(i)}, 0.25f, 0.4f, 1);
+        }
+    }
+    spawner_ = &NewTemplate("neutralSpawner", [burrowMesh, burrow, rock](GameObject& o) {
+        o.AddComponent<NeutralSpawner>();
+        AddModel(o, *burrowMesh, {burrow, rock});
+    });
+
+    // Base layouts.
+    int n = 0;
+    for (const auto& drawing : BaseLayouts::StartBaseDrawings()) {
+        masks_.push_back(BaseLayouts::MakeMask(drawing, "startBase" + std::to_string(n++)));
+        centerStartBaseTexturesConfig.push_back(masks_.back().get());
+    }
+    n = 0;
+    for (const auto& drawing : BaseLayouts::ExpansionDrawings()) {
+        masks_.push_back(BaseLayouts::MakeMask(drawing, "base" + std::to_string(n++)));
+        centerBaseTexturesConfig.push_back(masks_.back().get());
+    }
+}
+
+void MapObjectTemplates::WireInto(PrefubController& prefubs) const {
+    prefubs.cristallPrefubList = crystals_;
+    prefubs.resStonePrefubList = resStones_;
+    prefubs.stone3x3PrefubList = stones3x3_;
+    prefubs.stone5x5PrefubList = stones5x5_;
+    prefubs.stoneAllSizesPrefubList = stonesAll_;
+    prefubs.redTreesPrefubList = redTrees_;
+    prefubs.violeteTreesPrefubList = violetTrees_;
+    prefubs.flagPrefub = flag_;
+    prefubs.neutralSpawnerPrefub = spawner_;
+    prefubs.humanBigWallHorisontal = human_.horizontal;
+    prefubs.humanBigWallVertical = human_.vertical;
+    prefubs.humanBigTower = human_.tower;
+    prefubs.alienBigWallHorisontal = alien_.horizontal;
+    prefubs.alienBigWallVertical = alien_.vertical;
+    prefubs.alienBigTower = alien_.tower;
+    prefubs.zombieBigWallHorisontal = zombie_.horizontal;
+    prefubs.zombieBigWallVertical = zombie_.vertical;
+    prefubs.zombieBigTower = zombie_.tower;
+}
+
+void MapObjectTemplates::WireInto(MapController& mapController) const {
+    mapController.centerStartBaseTexturesConfig = centerStartBaseTexturesConfig;
+    mapController.centerBaseTexturesConfig = centerBaseTexturesConfig;
+}
+
+void MapObjectTemplates::WireInto(VFXController& vfx) const {
+    vfx.humanFlagFx = humanFlagSign;
+    vfx.alienFlagFx = alienFlagSign;
+    vfx.zombieFlagFx = zombieFlagSign;
+    vfx.neutralFlagFx = neutralFlagSign;
+}
+
+}  // namespace regolith

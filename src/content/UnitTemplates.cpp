@@ -1,0 +1,291 @@
+#include "content/UnitTemplates.h"
+
+#include <array>
+#include <cstring>
+
+#include "core/ObjectsController.h"
+#include "map/PrefubController.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
+#include "platform/MeshFilter.h"
+#include "platform/Renderer.h"
+#include "platform/Rigidbody.h"
+#include "platform/Transform.h"
+#include "units/EngneerUnit.h"
+#include "units/NeutralUnit.h"
+#include "units/TurretUnit.h"
+#include "units/Unit.h"
+#include "units/UnitBase.h"
+
+namespace regolith {
+
+namespace {
+
+// Adds axis-aligned boxes to a mesh, one submesh per material slot.
+class BoxBuilder {
+public:
+    explicit BoxBuilder(Mesh& mesh) : mesh_(mesh) { mesh_.Clear(); }
+    ~BoxBuilder() {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            mesh_.SetTriangles(slots_[i], static_cast<int>(i));
+        }
+        mesh_.RecalculateNormals();
+        mesh_.RecalculateBounds();
+        mesh_.MarkModified();
+    }
+    BoxBuilder(const BoxBuilder&) = delete;
+    BoxBuilder& operator=(const BoxBuilder&) = delete;
+
+    // A box standing on `base` (centre of its bottom face).
+    BoxBuilder& Box(Vector3 base, Vector3 size, int slot) {
+        const Vector3 h{size.x * 0.5f, size.y, size.z * 0.5f};
+        const std::array<Vector3, 8> c{
+            Vector3{base.x - h.x, base.y, base.z - h.z}, {base.x + h.x, base.y, base.z - h.z},
+            {base.x + h.x, base.y, base.z + h.z},        {base.x - h.x, base.y, base.z + h.z},
+            {base.x - h.x, base.y + h.y, base.z - h.z},  {base.x + h.x, base.y + h.y, base.z - h.z},
+            {base.x + h.x, base.y + h.y, base.z + h.z},  {base.x - h.x, base.y + h.y, base.z + h.z}};
+        static constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {4, 7, 6, 5}, {0, 4, 5, 1},
+                                             {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}};
+        if (slots_.size() <= static_cast<std::size_t>(slot)) {
+            slots_.resize(static_cast<std::size_t>(slot) + 1);
+        }
+        for (const auto& f : kFaces) {
+            const int first = static_cast<int>(mesh_.vertices.size());
+            for (int k : f) {
+                mesh_.vertices.push_back(c[static_cast<std::size_t>(k)]);
+            }
+            auto& tris = slots_[static_cast<std::size_t>(slot)];
+            tris.insert(tris.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        return *this;
+    }
+
+private:
+    Mesh& mesh_;
+    std::vector<std::vector<int>> slots_;
+};
+
+struct Kind {
+    const char* field;
+    const char* name;
+    BasicUnit::UnitName unitName;
+    BasicUnit::UnitType unitType;
+    BasicUnit::UnitWeaponType weaponType;
+    bool isCivilian;
+    int mesh;  // 0 soldier, 1 tank, 2 turret, 3 animal
+};
+
+using N = BasicUnit::UnitName;
+using T = BasicUnit::UnitType;
+using W = BasicUnit::UnitWeaponType;
+
+constexpr Kind kKinds[] = {
+    {"humanPistolManPrefub", "humanPistolMan", N::humanPistol, T::unit, W::range, false, 0},
+    {"humanShootGunManPrefub", "humanShootGunMan", N::humanShootgun, T::unit, W::range, false, 0},
+    {"humanSniperManPrefub", "humanSniperMan", N::humanSniper, T::unit, W::range, false, 0},
+    {"humanBazookaManPrefub", "humanBazookaMan", N::humanBazzoka, T::unit, W::range, false, 0},
+    {"humanTankPrefub", "humanTank", N::humanTank, T::tank, W::range, false, 1},
+    {"humanEngneerPrefub", "humanEngineer", N::humanEngineer, T::unit, W::engeneer, true, 0},
+    {"humanGunTurret", "humanGunTurret", N::humanPistol, T::turret, W::range, false, 2},
+    {"alienRiflePrefub", "alienRifle", N::alienRifle, T::unit, W::range, false, 0},
+    {"alienBlasterPrefub", "alienBlaster", N::alienBlaster, T::unit, W::range, false, 0},
+    {"alienRailGunPrefub", "alienRailGun", N::alienRailgun, T::unit, W::range, false, 0},
+    {"alienBazzookaPrefub", "alienBazooka", N::alienBazzoka, T::unit, W::range, false, 0},
+    {"alienHoverTankPrefub", "alienHoverTank", N::alienHoverTank, T::tank, W::range, false, 1},
+    {"alienEngineerPrefub", "alienEngineer", N::alienEngeneer, T::unit, W::engeneer, true, 0},
+    {"aliensGunTurret", "alienGunTurret", N::alienRifle, T::turret, W::range, false, 2},
+    {"zombieScorpionPrefub", "zombieMiniScorpion", N::zombieMiniScorpion, T::unit, W::melee, false, 3},
+    {"zombieMouthPrefub", "zombieMouth", N::zombieMounth, T::unit, W::melee, false, 0},
+    {"zombieBombPrefub", "zombieBomb", N::zombieBomb, T::unit, W::melee, false, 0},
+    {"zombieGigantPrefub", "zombieGigant", N::zombieGigant, T::unit, W::melee, false, 0},
+    {"mutantTankPrefub", "mutantTank", N::mutantTank, T::tank, W::range, false, 1},
+    {"zombieEngeneerPrefub", "zombieEngineer", N::zombieEngeneer, T::unit, W::engeneer, true, 0},
+    {"zombieGunTurret", "zombieGunTurret", N::zombieScorpionShoot, T::turret, W::range, false, 2},
+    {"neutralBullPrefub", "neutralBull", N::neutralBull, T::unit, W::melee, false, 3},
+};
+
+BasicUnit& AddUnitComponent(GameObject& o, const Kind& k) {
+    if (k.unitType == T::turret) {
+        return o.AddComponent<TurretUnit>();
+    }
+    if (k.weaponType == W::engeneer) {
+        return o.AddComponent<EngneerUnit>();
+    }
+    if (k.unitName == N::neutralBull) {
+        return o.AddComponent<NeutralUnit>();
+    }
+    return o.AddComponent<Unit>();
+}
+
+GameObject& Child(GameObject& parent, const char* name) {
+    GameObject& child = parent.scene().CreateGameObject(name, &parent.transform());
+    return child;
+}
+
+}  // namespace
+
+Material& UnitTemplates::NewMaterial(const std::string& name, Color color) {
+    materials_.push_back(std::make_unique<Material>(name, color));
+    return *materials_.back();
+}
+
+Mesh& UnitTemplates::NewMesh() {
+    meshes_.push_back(std::make_unique<Mesh>());
+    return *meshes_.back();
+}
+
+const Template& UnitTemplates::NewTemplate(std::string name, std::function<void(GameObject&)> build) {
+    templates_.push_back(std::make_unique<Template>(Template{std::move(name), std::move(build), nullptr}));
+    return *templates_.back();
+}
+
+UnitTemplates::UnitTemplates() {
+    redColorMat = &NewMaterial("redColorMat", Color::red());
+    blueColorMat = &NewMaterial("blueColorMat", Color::blue());
+    yelowColorMat = &NewMaterial("yelowColorMat", Color::yellow());
+    violeteColorMat = &NewMaterial("violeteColorMat", Color::magenta());
+    MakeUnits();
+}
+
+void UnitTemplates::MakeUnits() {
+    Material* main = &NewMaterial(kMainMaterial, Color(0.8f, 0.8f, 0.8f, 1.0f));
+    Material* dark = &NewMaterial("dark", Color(0.25f, 0.25f, 0.28f, 1.0f));
+    Material* hide = &NewMaterial("hide", Color(0.45f, 0.30f, 0.20f, 1.0f));
+
+    std::array<Mesh*, 4> bodies{&NewMesh(), &NewMesh(), &NewMesh(), &NewMesh()};
+    BoxBuilder(*bodies[0])
+        .Box({0, 0, 0}, {0.35f, 0.5f, 0.25f}, 1)
+        .Box({0, 0.5f, 0}, {0.45f, 0.45f, 0.3f}, 0)
+        .Box({0, 0.95f, 0}, {0.25f, 0.25f, 0.25f}, 1);
+    BoxBuilder(*bodies[1])
+        .Box({0, 0, 0}, {0.9f, 0.35f, 1.2f}, 1)
+        .Box({0, 0.35f, 0}, {0.7f, 0.3f, 0.8f}, 0)
+        .Box({0, 0.45f, 0.45f}, {0.12f, 0.12f, 0.6f}, 1);
+    BoxBuilder(*bodies[2])
+        .Box({0, 0, 0}, {0.8f, 0.3f, 0.8f}, 1)
+        .Box({0, 0.3f, 0}, {0.5f, 0.4f, 0.5f}, 0)
+        .Box({0, 0.5f, 0.3f}, {0.1f, 0.1f, 0.6f}, 1);
+    BoxBuilder(*bodies[3])
+        .Box({0, 0.25f, 0}, {0.45f, 0.4f, 0.9f}, 0)
+        .Box({0, 0, 0}, {0.4f, 0.25f, 0.7f}, 1)
+        .Box({0, 0.45f, 0.5f}, {0.3f, 0.3f, 0.3f}, 0);
+
+    for (const Kind& k : kKinds) {
+        Mesh* mesh = bodies[static_cast<std::size_t>(k.mesh)];
+        Material* skin = k.unitName == N::neutralBull ? hide : main;
+        const Template& t = NewTemplate(k.name, [k, mesh, skin, dark](GameObject& o) {
+            BasicUnit& u = AddUnitComponent(o, k);
+            u.unitName = k.unitName;
+            u.unitType = k.unitType;
+            u.unitWeaponType = k.weaponType;
+            u.isCivilian = k.isCivilian;
+            auto& collider = o.AddComponent<BoxCollider>();
+            collider.center = {0.0f, 0.5f, 0.0f};
+            collider.size = {0.6f, 1.0f, 0.6f};
+            u.mainCollider = &collider;
+
+            GameObject& model = Child(o, "model");
+            u.unitModel = &model;
+            GameObject& body = Child(model, "mainRig");
+            u.mainRig = &body;
+            if (k.unitType == T::unit) {
+                auto& skinned = body.AddComponent<SkinnedMeshRenderer>();
+                skinned.sharedMesh = mesh;
+                skinned.SetSharedMaterials({skin, dark});
+                u.mr = &skinned;
+
+                // The ragdoll waits hidden until the death blast throws it.
+                GameObject& doll = Child(o, "ragdoll");
+                auto& dollRenderer = doll.AddComponent<SkinnedMeshRenderer>();
+                dollRenderer.sharedMesh = mesh;
+                dollRenderer.SetSharedMaterials({skin, dark});
+                u.rdMr = &dollRenderer;
+                u.dollRb = &doll.AddComponent<Rigidbody>();
+                doll.AddComponent<BoxCollider>().size = {0.5f, 1.0f, 0.4f};
+                u.dollRig = &doll;
+                doll.SetActive(false);
+            } else {
+                body.AddComponent<MeshFilter>(mesh);
+                auto& renderer = body.AddComponent<MeshRenderer>();
+                renderer.SetSharedMaterials({skin, dark});
+                u.mmr = &renderer;
+            }
+            GameObject& weaponRoot = Child(model, "weaponRoot");
+            weaponRoot.transform().SetLocalPosition({0.2f, 0.6f, 0.2f});
+            u.weaponRoot = &weaponRoot.transform();
+            GameObject& cam = Child(o, "unitCam");
+            cam.transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
+            u.unitCam = &cam.transform();
+            GameObject& camWeapon = Child(cam, "weaponCamRoot");
+            camWeapon.transform().SetLocalPosition({0.25f, -0.3f, 0.5f});
+            u.weaponCamRoot = &camWeapon.transform();
+        });
+        entries_.push_back({k.field, &t});
+    }
+
+    Mesh* baseMesh = &NewMesh();
+    BoxBuilder(*baseMesh).Box({0, 0, 0}, {0.95f, 0.6f, 0.95f}, 1).Box({0, 0.6f, 0}, {0.7f, 0.35f, 0.7f}, 0);
+    for (const char* field : {"humanBasePrefub", "alienBasePrefub", "zombieBasePrefub"}) {
+        const Template& t = NewTemplate(field, [baseMesh, main, dark](GameObject& o) {
+            auto& base = o.AddComponent<UnitBase>();
+            o.AddComponent<BoxCollider>().size = {1.0f, 1.0f, 1.0f};
+            GameObject& body = Child(o, "model");
+            body.AddComponent<MeshFilter>(baseMesh);
+            auto& renderer = body.AddComponent<MeshRenderer>();
+            renderer.SetSharedMaterials({main, dark});
+            base.mmr = &renderer;
+        });
+        entries_.push_back({field, &t});
+    }
+}
+
+void UnitTemplates::WireInto(ObjectsController& objects) const {
+    objects.redColorMat = redColorMat;
+    objects.blueColorMat = blueColorMat;
+    objects.yelowColorMat = yelowColorMat;
+    objects.violeteColorMat = violeteColorMat;
+}
+
+void UnitTemplates::WireInto(PrefubController& p) const {
+    struct Slot {
+        const char* field;
+        const Template** slot;
+    };
+    const Slot slots[] = {
+        {"humanPistolManPrefub", &p.humanPistolManPrefub},
+        {"humanShootGunManPrefub", &p.humanShootGunManPrefub},
+        {"humanSniperManPrefub", &p.humanSniperManPrefub},
+        {"humanBazookaManPrefub", &p.humanBazookaManPrefub},
+        {"humanTankPrefub", &p.humanTankPrefub},
+        {"humanEngneerPrefub", &p.humanEngneerPrefub},
+        {"humanGunTurret", &p.humanGunTurret},
+        {"alienRiflePrefub", &p.alienRiflePrefub},
+        {"alienBlasterPrefub", &p.alienBlasterPrefub},
+        {"alienRailGunPrefub", &p.alienRailGunPrefub},
+        {"alienBazzookaPrefub", &p.alienBazzookaPrefub},
+        {"alienHoverTankPrefub", &p.alienHoverTankPrefub},
+        {"alienEngineerPrefub", &p.alienEngineerPrefub},
+        {"aliensGunTurret", &p.aliensGunTurret},
+        {"zombieScorpionPrefub", &p.zombieScorpionPrefub},
+        {"zombieMouthPrefub", &p.zombieMouthPrefub},
+        {"zombieBombPrefub", &p.zombieBombPrefub},
+        {"zombieGigantPrefub", &p.zombieGigantPrefub},
+        {"mutantTankPrefub", &p.mutantTankPrefub},
+        {"zombieEngeneerPrefub", &p.zombieEngeneerPrefub},
+        {"zombieGunTurret", &p.zombieGunTurret},
+        {"neutralBullPrefub", &p.neutralBullPrefub},
+        {"humanBasePrefub", &p.humanBasePrefub},
+        {"alienBasePrefub", &p.alienBasePrefub},
+        {"zombieBasePrefub", &p.zombieBasePrefub},
+    };
+    for (const Entry& e : entries_) {
+        for (const Slot& s : slots) {
+            // Slots the map-object content already filled keep their templates.
+            if (std::strcmp(s.field, e.field) == 0 && *s.slot == nullptr) {
+                *s.slot = e.recipe;
+            }
+        }
+    }
+}
+
+}  // namespace regolith

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Material.h"
+#include "platform/Mesh.h"
+#include "platform/Template.h"
+
+namespace regolith {
+
+class GameObject;
+class ObjectsController;
+class PrefubController;
+
+// Scene content of the units: the four faction colour materials, the templates of every unit
+// kind and the unit bases of each race, with their low-poly bodies. Lives in the scene, so
+// everything it made outlives what uses it.
+class UnitTemplates : public Component {
+public:
+    // Name of the material slot that takes the faction colour (renderers instance it).
+    static constexpr const char* kMainMaterial = "main";
+
+    UnitTemplates();
+
+    // The colour materials of the registry.
+    void WireInto(ObjectsController& objects) const;
+    // The unit, engineer, turret and base templates of the template registry.
+    void WireInto(PrefubController& prefubs) const;
+
+    Material* redColorMat = nullptr;
+    Material* blueColorMat = nullptr;
+    Material* yelowColorMat = nullptr;
+    Material* violeteColorMat = nullptr;
+
+    // Unit templates by the registry field they fill.
+    struct Entry {
+        const char* field;
+        const Template* recipe;
+    };
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
+    Material& NewMaterial(const std::string& name, Color color);
+    Mesh& NewMesh();
+    const Template& NewTemplate(std::string name, std::function<void(GameObject&)> build);
+    void MakeUnits();
+
+    std::vector<std::unique_ptr<Material>> materials_;
+    std::vector<std::unique_ptr<Mesh>> meshes_;
+    std::vector<std::unique_ptr<Template>> templates_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace regolith

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "units/BasicObject.h"
+
+namespace regolith {
+
+class Faction;
+class ParticleSystem;
+class Renderer;
+
+// The banner above a flag, in its owner's colour.
+class FlagSign : public BasicObject {
+public:
+    Faction* unitFactionAsset = nullptr;
+    ParticleSystem* ps = nullptr;
+    // Body and low-detail renderers; scene content wires them.
+    Renderer* bodyRenderer = nullptr;
+    Renderer* lowDetailRenderer = nullptr;
+
+    void Start() override;
+};
+
+}  // namespace regolith

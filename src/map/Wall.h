@@ -1,0 +1,25 @@
+#pragma once
+
+#include "map/BasicMapObject.h"
+
+namespace regolith {
+
+class Flag;
+
+// A wall or tower of a faction's base.
+class Wall : public BasicMapObject {
+public:
+    Wall() { mapObjectType = MapObjectType::wall; }
+
+    Flag* ownerFlag = nullptr;
+    int ownerFlagId = 0;
+    bool needDropStart = false;
+
+    void Start() override;
+    // Rooms are recomputed only when the caller asks (flowNeed), so a base can lose many walls
+    // for one recomputation.
+    void Die(bool flowNeed) override;
+    void EraseObject() override;
+};
+
+}  // namespace regolith

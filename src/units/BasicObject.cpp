@@ -1,0 +1,66 @@
+#include "units/BasicObject.h"
+
+#include <string_view>
+
+#include "core/World.h"
+#include "platform/Material.h"
+#include "platform/Renderer.h"
+#include "units/Faction.h"
+
+namespace regolith {
+
+namespace {
+
+std::vector<Material*> Recoloured(const std::vector<Material*>& current, Material* factionMat) {
+    std::vector<Material*> out = current;
+    for (Material*& m : out) {
+        if (m != nullptr && m->name == BasicObject::kFactionSlotName) {
+            m = factionMat;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void BasicObject::Awake() {
+    world = World::instance;
+}
+
+void BasicObject::Start() {
+    alive = true;
+}
+
+void BasicObject::SetFactionColor(Faction* pFaction) {
+    if (pFaction == nullptr || pFaction->race == Race::neutral) {
+        return;
+    }
+    Material* mat = pFaction->factionMaterialColor;
+    if (mmr != nullptr) {
+        mmr->SetMaterials(Recoloured(mmr->materials(), mat));
+    }
+    if (lod_mr != nullptr) {
+        lod_mr->SetMaterial(mat);
+    }
+    if (mr != nullptr && rdMr != nullptr) {
+        const std::vector<Material*> body = Recoloured(mr->materials(), mat);
+        mr->SetMaterials(body);
+        rdMr->SetMaterials(body);
+    }
+    if (weaponMr != nullptr) {
+        weaponMr->SetMaterials(Recoloured(weaponMr->materials(), mat));
+    }
+}
+
+void BasicObject::Die(bool /*flowNeed*/) {
+    alive = false;
+}
+
+void BasicObject::GetDamage(float damage, BasicUnit* /*attacker*/, Vector3 /*attackPoint*/) {
+    hp -= damage;
+    if (hp <= 0.0f) {
+        Die(true);
+    }
+}
+
+}  // namespace regolith

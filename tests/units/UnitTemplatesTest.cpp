@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UnitsTestSupport.h"
+#include "content/UnitTemplates.h"
+#include "map/Flag.h"
+#include "map/PrefubController.h"
+#include "platform/Collider.h"
+#include "platform/Material.h"
+#include "platform/Renderer.h"
+#include "units/EngneerUnit.h"
+#include "units/NeutralUnit.h"
+#include "units/TurretUnit.h"
+#include "units/UnitBase.h"
+
+namespace regolith::test {
+namespace {
+
+TEST(UnitTemplates, EveryKindIsWiredAndBuildsAStartableUnit) {
+    UnitsScene s;
+    const PrefubController* p = s.world().prefubController;
+    ASSERT_NE(p, nullptr);
+    auto* content = s.scene().FindObjectOfType<UnitTemplates>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->entries().size(), 25u);
+    EXPECT_NE(p->humanPistolManPrefub, nullptr);
+    EXPECT_NE(p->neutralBullPrefub, nullptr);
+    EXPECT_NE(p->zombieBasePrefub, nullptr);
+    // Every button of every race produces something.
+    for (const auto* dict :
+         {&s.units().humanUnitsDict, &s.units().alienUnitsDict, &s.units().mutantUnitsDict}) {
+        ASSERT_EQ(dict->size(), 5u);
+        for (const auto& [button, recipe] : *dict) {
+            EXPECT_NE(recipe, nullptr) << button;
+        }
+    }
+    const struct {
+        const Template* recipe;
+        BasicUnit::UnitName name;
+        BasicUnit::UnitType type;
+        bool civilian;
+    } cases[] = {
+        {p->humanPistolManPrefub, BasicUnit::UnitName::humanPistol, BasicUnit::UnitType::unit, false},
+        {p->alienHoverTankPrefub, BasicUnit::UnitName::alienHoverTank, BasicUnit::UnitType::tank, false},
+        {p->zombieEngeneerPrefub, BasicUnit::UnitName::zombieEngeneer, BasicUnit::UnitType::unit, true},
+        {p->zombieBombPrefub, BasicUnit::UnitName::zombieBomb, BasicUnit::UnitType::unit, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.recipe, nullptr);
+        GameObject& go = s.scene().Instantiate(*c.recipe, {3.5f, 0.0f, 3.5f}, Quaternion::identity());
+        auto* u = go.GetComponent<BasicUnit>();
+        ASSERT_NE(u, nullptr) << c.recipe->name;
+        EXPECT_EQ(u->unitName, c.name);
+        EXPECT_EQ(u->unitType, c.type);
+        EXPECT_EQ(u->isCivilian, c.civilian);
+        EXPECT_NE(u->mainCollider, nullptr);
+        EXPECT_NE(u->unitModel, nullptr);
+    }
+    EXPECT_NE(s.scene().Instantiate(*p->humanEngneerPrefub).GetComponent<EngneerUnit>(), nullptr);
+    EXPECT_NE(s.scene().Instantiate(*p->neutralBullPrefub).GetComponent<NeutralUnit>(), nullptr);
+    EXPECT_NE(s.scene().Instantiate(*p->humanBasePrefub).GetComponent<UnitBase>(), nullptr);
+}
+
+TEST(UnitTemplates, ASpawnedRedSoldierWearsRedOnBodyAndRagdoll) {
+    UnitsScene s;
+    GameObject& go = s.scene().Instantiate(*s.world().prefubController->humanPistolManPrefub,
+                                           {3.5f, 0.0f, 3.5f}, Quaternion::identity());
+    auto* u = go.GetComponent<BasicUnit>();
+    u->factionName = FactionName::humansRed;
+    s.game.Frames(1);
+    ASSERT_NE(u->mr, nullptr);
+    ASSERT_NE(u->rdMr, nullptr);
+    EXPECT_EQ(u->mr->sharedMaterials().front(), s.objects().redColorMat);
+    EXPECT_EQ(u->rdMr->sharedMaterials(), u->mr->sharedMaterials());
+    EXPECT_EQ(u->mr->sharedMaterials().back()->name, "dark (Instance)");
+    EXPECT_FLOAT_EQ(u->hp, 60.0f);
+    // Killed, it throws its ragdoll free of the body.
+    u->GetDamage(100.0f, nullptr, {3.0f, 0.0f, 3.0f});
+    ASSERT_NE(u->dollRig, nullptr);
+    EXPECT_TRUE(u->dollRig->activeSelf());
+    EXPECT_EQ(u->dollRig->transform().parent(), nullptr);
+    EXPECT_FALSE(u->mainRig->activeSelf());
+}
+
+TEST(UnitTemplates, ABaseProducesTheSoldierOfItsDrawnButton) {
+    UnitsScene s;
+    Faction& blue = s.faction(FactionName::humansBlue);
+    GameObject& button = s.scene().CreateGameObject("humanAutoGunMan");
+    blue.allButtons.push_back(&button.AddComponent<Component>());
+    GameObject& fgo = s.scene().CreateGameObject("flag");
+    Flag& flag = fgo.AddComponent<Flag>();
+    flag.enabled = false;
+    GameObject& bgo = s.scene().Instantiate(*s.world().prefubController->humanBasePrefub, {6.5f, 0.0f, 6.5f},
+                                            Quaternion::identity());
+    UnitBase& base = *bgo.GetComponent<UnitBase>();
+    base.factionName = FactionName::humansBlue;
+    base.ownerFlag = &flag;
+    s.game.Frames(1);
+    flag.factionName = FactionName::humansBlue;
+    s.game.Seconds(base.produseUnitTimeStartTime + 0.1);
+    blue.allButtons.clear();
+    ASSERT_EQ(base.spawnedUnits.size(), 1u);
+    const BasicUnit& u = *base.spawnedUnits.front();
+    EXPECT_EQ(u.unitName, BasicUnit::UnitName::humanPistol);
+    EXPECT_EQ(u.unitFactionAsset, &blue);
+    EXPECT_EQ(u.transform().position(), (Vector3{6.5f, 0.0f, 6.5f}));
+    EXPECT_EQ(u.mr->sharedMaterials().front(), s.objects().blueColorMat);
+}
+
+}  // namespace
+}  // namespace regolith::test

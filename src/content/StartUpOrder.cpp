@@ -18,6 +18,7 @@
 #include "map/PathFinding.h"
 #include "map/PrefubController.h"
 #include "map/TilesController.h"
+#include "platform/AudioListener.h"
 #include "platform/Camera.h"
 #include "platform/Quaternion.h"
 #include "platform/Scene.h"
@@ -40,9 +41,10 @@ CameraMovement& AddCameraRig(Scene& scene) {
     rig.rotor = &scene.CreateGameObject("Rotor", &root.transform()).transform();
     rig.tilter = &scene.CreateGameObject("Tilter", rig.rotor).transform();
     rig.tilter->SetLocalRotation(Quaternion::Euler(60.0f, 0.0f, 0.0f));
-    GameObject& camera = scene.CreateGameObject("Main Camera", rig.tilter);
+    GameObject& camera = scene.CreateGameObject("RigCamera", rig.tilter);
     camera.transform().SetLocalPosition({0.0f, 0.0f, -40.0f});
     rig.cam = &camera.AddComponent<Camera>();
+    camera.AddComponent<AudioListener>();
     rig.zoom = true;
     rig.rotate = true;
     return rig;

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "core/World.h"
+#include "godpowers/CameraController.h"
+#include "godpowers/CameraMovement.h"
+#include "godpowers/UI.h"
+#include "map/MapController.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Quaternion.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+#include "presentation/LODController.h"
+#include "presentation/VFXController.h"
+#include "support/HeadlessGame.h"
+
+namespace regolith {
+namespace {
+
+TEST(GameSceneRig, TheGameSceneCentresTheRigOnItsMapAndLimitsTheZoomByItsSize) {
+    HeadlessGame game(HeadlessGame::kGame);
+    game.Frames(1);
+    World& world = game.world();
+    ASSERT_NE(world.cameraMovement, nullptr);
+    ASSERT_NE(world.cameraController, nullptr);
+    EXPECT_NE(world.lodController, nullptr);
+    EXPECT_NE(world.vFXController, nullptr);
+    EXPECT_NE(world.uiChecker, nullptr);
+    const CameraMovement& rig = *world.cameraMovement;
+    ASSERT_NE(rig.cam, nullptr);
+    EXPECT_EQ(Camera::main(), rig.cam);
+    EXPECT_EQ(rig.rotor->parent(), &rig.transform());
+    EXPECT_EQ(rig.tilter->parent(), rig.rotor);
+    EXPECT_EQ(rig.cam->transform().parent(), rig.tilter);
+
+    ASSERT_NE(world.mapController, nullptr);
+    const int size = world.mapController->mapSize;
+    ASSERT_GT(size, 0);
+    EXPECT_EQ(rig.transform().position(), Vector3(float(size / 2), 0.0f, float(size / 4)));
+    EXPECT_EQ(rig.maxXpos, float(size - 5));
+    EXPECT_EQ(rig.maxYpos, float(size));
+    EXPECT_EQ(rig.maxZoom, MapController::MaxZoomForMapSize(size).value_or(100.0f));
+    EXPECT_EQ(world.cameraController->cameraState, CameraState::globalView);
+}
+
+TEST(GameSceneRig, TheTurnButtonsTurnTheRig) {
+    HeadlessGame game(HeadlessGame::kGame);
+    game.Frames(1);
+    CameraMovement& rig = *game.world().cameraMovement;
+    GameObject* left = game.scene().Find("RotateLeftButton");
+    GameObject* right = game.scene().Find("RotateRightButton");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    ASSERT_TRUE(left->GetComponent<Button>()->Press());
+    EXPECT_EQ(rig.cameraView, CameraView::side);
+    game.Seconds(1.0);
+    EXPECT_LT(Quaternion::Angle(rig.rotor->localRotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f)), 0.01f);
+    ASSERT_TRUE(right->GetComponent<Button>()->Press());
+    game.Seconds(1.0);
+    EXPECT_EQ(rig.cameraView, CameraView::front);
+    EXPECT_LT(Quaternion::Angle(rig.rotor->localRotation(), Quaternion::identity()), 0.01f);
+}
+
+}  // namespace
+}  // namespace regolith

@@ -21,11 +21,6 @@
 #include "presentation/LODController.h"
 #include "units/BasicUnit.h"
 
-#if __has_include("godpowers/GodFinger.h")
-#include "godpowers/GodFinger.h"
-#define REGOLITH_HAS_GOD_FINGER 1
-#endif
-
 namespace regolith {
 
 namespace {
@@ -101,11 +96,7 @@ bool CameraMovement::GlobalInputAllowed() const {
         (world->uiChecker->IsPointerOverUIObject() || world->uiChecker->fingerDown)) {
         return false;
     }
-#ifdef REGOLITH_HAS_GOD_FINGER
-    if (world->godFinger != nullptr && world->godFinger->fingerState == GodFinger::FingerState::paint) {
-        return false;
-    }
-#endif
+    // Waits for the god finger: while it paints, the drag belongs to the brush.
     return true;
 }
 

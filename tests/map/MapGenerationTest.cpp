@@ -17,6 +17,7 @@
 #include "map/WorldHash.h"
 #include "platform/Scene.h"
 #include "platform/Texture2D.h"
+#include "platform/Transform.h"
 #include "support/HeadlessGame.h"
 
 namespace regolith {
@@ -224,6 +225,31 @@ TEST(MapGeneration, ObjectsStandOnTheirGround) {
     }
     EXPECT_GT(stones, 0);
     EXPECT_GT(resources, 0);
+}
+
+TEST(MapGeneration, GroundPlanesFitTheMap) {
+    auto game = NewMap(51, 384);
+    const Transform& ground = game->scene().Find("GroundPlane")->transform();
+    const Transform& control = game->scene().Find("CameraControlPlane")->transform();
+    // Planes are 10 units wide at scale 1: the ground covers the map, the touch plane four times it.
+    EXPECT_EQ(ground.localScale(), (Vector3{38.4f, 1.0f, 38.4f}));
+    EXPECT_EQ(control.localScale(), (Vector3{153.6f, 1.0f, 153.6f}));
+    EXPECT_EQ(ground.position(), (Vector3{192.0f, 0.0f, 192.0f}));
+    EXPECT_EQ(control.position(), ground.position());
+}
+
+TEST(MapGeneration, PendingRestoreWithoutSaveLoadControllerBuildsANewMap) {
+    HeadlessGame game(HeadlessGame::kDashboard);
+    game.Frames(1);
+    game.gameConfig().gameConfigData.loadFromSaveNow = true;
+    game.gameConfig().gameConfigData.mapSize = 256;
+    game.gameConfig().SaveGameConfigData();
+    game.scenes().LoadScene(HeadlessGame::kGame);
+    game.Frames(1);
+    ASSERT_EQ(game.world().saveLoadController, nullptr);
+    PathFinding& pf = *game.world().pathFinding;
+    EXPECT_EQ(pf.GetMapNodes().size(), 256u * 256u);
+    EXPECT_EQ(game.scene().FindObjectsOfType<Flag>().size(), 5u);
 }
 
 TEST(MapGeneration, SameSeedBuildsTheSameWorld) {

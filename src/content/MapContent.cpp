@@ -8,6 +8,7 @@
 #include "map/TilesController.h"
 #include "map/WorlGenerator.h"
 #include "platform/GameObject.h"
+#include "platform/Quaternion.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tilemap.h"
@@ -40,12 +41,18 @@ void AddMapContent(Scene& scene, World& world) {
     }
     if (world.mapController != nullptr) {
         MapController& map = *world.mapController;
+        // Both pictures lie flat on the ground: texture columns run along world z (node y) and
+        // rows along world x (node x).
+        const Quaternion flat = Quaternion::LookRotation(Vector3::up(), Vector3::right());
         if (map.mainTextureSpriteRenderer == nullptr) {
-            map.mainTextureSpriteRenderer = &scene.CreateGameObject("MiniMap").AddComponent<SpriteRenderer>();
+            GameObject& miniMap = scene.CreateGameObject("MiniMap");
+            miniMap.transform().SetRotation(flat);
+            map.mainTextureSpriteRenderer = &miniMap.AddComponent<SpriteRenderer>();
         }
         if (map.edgeTextureSpriteRenderer == nullptr) {
-            map.edgeTextureSpriteRenderer =
-                &scene.CreateGameObject("MapMargin").AddComponent<SpriteRenderer>();
+            GameObject& margin = scene.CreateGameObject("MapMargin");
+            margin.transform().SetRotation(flat);
+            map.edgeTextureSpriteRenderer = &margin.AddComponent<SpriteRenderer>();
         }
         scene.CreateGameObject("ReliefStamps").AddComponent<ReliefStamps>().WireInto(map);
         scene.CreateGameObject("ClearMasks").AddComponent<ClearMasks>().WireInto(map);

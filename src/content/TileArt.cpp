@@ -50,15 +50,20 @@ float Unit(std::uint32_t h) {
     return float(h & 0xFFFFFF) / float(0xFFFFFF);
 }
 
-// Smooth noise over a 2 x 2 lattice that wraps around the tile, so a tile continues into itself.
-float Blotches(int x, int y, std::uint32_t seed) {
-    constexpr int kCells = 2;
+// Smooth noise over a 4 x 4 lattice that wraps around the tile. Lattice points on the tile's edges
+// come from the surface's seed and inner points from the variant's, so every variant of a surface
+// meets every other without a seam.
+float Blotches(int x, int y, std::uint32_t surfaceSeed, std::uint32_t variantSeed) {
+    constexpr int kCells = 4;
     const float fx = float(x) / float(TileArt::kTilePixels) * kCells;
     const float fy = float(y) / float(TileArt::kTilePixels) * kCells;
     const int x0 = int(fx), y0 = int(fy);
     const float tx = fx - float(x0), ty = fy - float(y0);
-    const auto at = [seed](int i, int j) {
-        return Unit(Hash(seed, std::uint32_t(i % kCells), std::uint32_t(j % kCells))) * 2.0f - 1.0f;
+    const auto at = [=](int i, int j) {
+        i %= kCells;
+        j %= kCells;
+        const std::uint32_t seed = i == 0 || j == 0 ? surfaceSeed : variantSeed;
+        return Unit(Hash(seed, std::uint32_t(i), std::uint32_t(j))) * 2.0f - 1.0f;
     };
     const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
     const float a = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
@@ -70,11 +75,12 @@ std::uint8_t Channel(int v) {
     return std::uint8_t(std::clamp(v, 0, 255));
 }
 
-void PaintSurfaceTile(Texture2D& atlas, int ox, int oy, const Surface& s, std::uint32_t seed) {
+void PaintSurfaceTile(Texture2D& atlas, int ox, int oy, const Surface& s, std::uint32_t surfaceSeed,
+                      std::uint32_t seed) {
     for (int y = 0; y < TileArt::kTilePixels; ++y) {
         for (int x = 0; x < TileArt::kTilePixels; ++x) {
             const int shade =
-                int(std::lround(Blotches(x, y, seed) * float(s.blotch))) +
+                int(std::lround(Blotches(x, y, surfaceSeed, seed) * float(s.blotch))) +
                 int(Hash(seed, std::uint32_t(x), std::uint32_t(y)) % std::uint32_t(2 * s.grain + 1)) -
                 s.grain;
             atlas.SetPixel32(ox + x, oy + y,
@@ -143,7 +149,8 @@ TileArt::TileArt() : atlas_(std::make_unique<Texture2D>(kColumns * kTilePixels, 
         for (int v = 0; v < kVariants; ++v) {
             const int index = s * kVariants + v;
             PaintSurfaceTile(*atlas_, (index % kColumns) * kTilePixels, (index / kColumns) * kTilePixels,
-                             kSurfaces[s], Hash(std::uint32_t(s), std::uint32_t(v), 0x7E11u));
+                             kSurfaces[s], Hash(std::uint32_t(s), 0x5EA3u, 0x7E11u),
+                             Hash(std::uint32_t(s), std::uint32_t(v), 0x7E11u));
             lists[s]->push_back(slot(index, std::string(kSurfaces[s].name) + std::to_string(v)));
         }
     }

@@ -24,15 +24,13 @@ namespace regolith {
 namespace {
 
 constexpr std::array<std::int32_t, 4> kMapSizes = {128, 256, 384, 512};
-constexpr std::string_view kConfigFileName = "gameConfig.json";
 constexpr std::array<std::string_view, 4> kMapSizeKeys = {"smallMap", "middleMap", "bigMap", "giantMap"};
 
 }  // namespace
 
 void GameConfig::Start() {
     world = World::instance;
-    filePath =
-        Application::persistentDataPath() + Application::directorySeparator() + std::string(kConfigFileName);
+    filePath = ConfigFilePath();
     CreateMapSizeList();
     MakeData();
     if (sceneName == SceneName::dashBoard) {
@@ -99,6 +97,10 @@ void GameConfig::SaveGameConfigData() {
     if (!written.ok()) {
         Debug::LogError("Cannot write the configuration file " + filePath + ": " + written.error);
     }
+}
+
+std::string GameConfig::ConfigFilePath() {
+    return Application::persistentDataPath() + Application::directorySeparator() + "gameConfig.json";
 }
 
 std::string GameConfig::pass() {

@@ -171,6 +171,8 @@ public:
 
     // Key of the file scrambling: the one serializer password of the game.
     static std::string pass();
+    // Where the record is kept: "gameConfig.json" in the persistent data folder.
+    static std::string ConfigFilePath();
 
     // Loads the record from its file, or makes (and writes) a new one.
     virtual void MakeData();

@@ -6,6 +6,7 @@
 #include "core/GameConfig.h"
 #include "core/ListExtensions.h"
 #include "core/World.h"
+#include "godpowers/CameraMovement.h"
 #include "map/Flag.h"
 #include "map/MapController.h"
 #include "map/MapObjectController.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr float kLightGround = 0.5f;
 constexpr float kMiddleGround = 0.6f;
 constexpr float kFlatGround = 0.1f;
+// The sky behind the map's edges.
+constexpr Color32 kCameraBackColor{205, 250, 251, 255};
 
 }  // namespace
 
@@ -280,8 +283,8 @@ void PathFinding::MakeRandomMapObjects() {
 }
 
 void PathFinding::SetCameraBackColor() {
-    if (Camera* camera = Camera::main()) {
-        camera->backgroundColor = Color32{205, 250, 251, 255}.ToColor();
+    if (world != nullptr && world->cameraMovement != nullptr && world->cameraMovement->cam != nullptr) {
+        world->cameraMovement->cam->backgroundColor = kCameraBackColor.ToColor();
     }
 }
 

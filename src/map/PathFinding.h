@@ -63,7 +63,8 @@ public:
     // The border band becomes the danger zone with a dashed line just inside it.
     void MakeZonesNeutralTilesAndDangerZoneAndLine();
     void MakeRandomMapObjects();
-    static void SetCameraBackColor();
+    // The clear colour of the rig's camera.
+    void SetCameraBackColor();
     // The save-load subsystem restores the loaded slot here.
     virtual void RestoreSavedWorld() {}
 

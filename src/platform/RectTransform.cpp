@@ -36,11 +36,19 @@ Rect RectTransform::CanvasRect() const {
         return FullCanvas(self);
     }
     const Transform* parent = transform().parent();
+    Rect r;
     if (parent == nullptr) {
-        return RectIn(FullCanvas(self));
+        r = RectIn(FullCanvas(self));
+    } else {
+        const RectTransform* parentRect = parent->gameObject().GetComponent<RectTransform>();
+        r = RectIn(parentRect != nullptr ? parentRect->CanvasRect() : FullCanvas(parent->gameObject()));
     }
-    const RectTransform* parentRect = parent->gameObject().GetComponent<RectTransform>();
-    return RectIn(parentRect != nullptr ? parentRect->CanvasRect() : FullCanvas(parent->gameObject()));
+    // Elements also move with their transform's local position (slides and shakes are tweens of it),
+    // so drawing and hit tests agree on where a sliding panel is.
+    const Vector3 local = transform().localPosition();
+    r.x += local.x;
+    r.y += local.y;
+    return r;
 }
 
 Rect RectTransform::ScreenRect() const {

@@ -9,12 +9,14 @@
 #include "content/ClearMasks.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
+#include "godpowers/CameraMovement.h"
 #include "map/BasicMapObject.h"
 #include "map/Flag.h"
 #include "map/MapController.h"
 #include "map/NodeType.h"
 #include "map/PathFinding.h"
 #include "map/WorldHash.h"
+#include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/Texture2D.h"
 #include "platform/Transform.h"
@@ -227,7 +229,7 @@ TEST(MapGeneration, ObjectsStandOnTheirGround) {
     EXPECT_GT(resources, 0);
 }
 
-TEST(MapGeneration, GroundPlanesFitTheMap) {
+TEST(MapGeneration, GroundPlanesFitTheMapAndTheSkyIsSet) {
     auto game = NewMap(51, 384);
     const Transform& ground = game->scene().Find("GroundPlane")->transform();
     const Transform& control = game->scene().Find("CameraControlPlane")->transform();
@@ -236,6 +238,8 @@ TEST(MapGeneration, GroundPlanesFitTheMap) {
     EXPECT_EQ(control.localScale(), (Vector3{153.6f, 1.0f, 153.6f}));
     EXPECT_EQ(ground.position(), (Vector3{192.0f, 0.0f, 192.0f}));
     EXPECT_EQ(control.position(), ground.position());
+    const Camera* camera = game->world().cameraMovement->cam;
+    EXPECT_EQ(Color32::FromColor(camera->backgroundColor), (Color32{205, 250, 251, 255}));
 }
 
 TEST(MapGeneration, PendingRestoreWithoutSaveLoadControllerBuildsANewMap) {

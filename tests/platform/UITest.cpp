@@ -90,6 +90,20 @@ TEST_F(UITest, NestedElementsAndTheCanvasScaleMapToScreenPixels) {
     EXPECT_FLOAT_EQ(Canvas::ScaleToFit({1600, 600}, {800, 600}, 1.0f), 1.0f);
 }
 
+TEST_F(UITest, APanelSlidByItsLocalPositionIsHitWhereItIsDrawn) {
+    GameObject& canvas = Canvas();
+    canvas.GetComponent<regolith::Canvas>()->scaleFactor = 2.0f;
+    Image& blind = Box("blind", canvas, {0, 0, 400, 300});
+    Box("stripe", blind.gameObject(), {0, 0, 400, 10});
+    EXPECT_EQ(Names({100, 100}), (std::vector<std::string>{"blind"}));
+    // Slid out of view the way the blind opens: nothing of it is under the screen any more.
+    blind.transform().SetLocalPosition({0, -600, 0});
+    EXPECT_TRUE(Names({100, 100}).empty());
+    EXPECT_EQ(blind.gameObject().GetComponentInChildren<Image>()->rectTransform()->ScreenRect().y, -1200.0f);
+    blind.transform().SetLocalPosition({50, 0, 0});
+    EXPECT_EQ(blind.rectTransform()->ScreenRect(), (Rect{100, 0, 800, 600}));
+}
+
 TEST_F(UITest, HitTestListsActiveTargetsUnderThePointTopmostFirst) {
     GameObject& back = Canvas(0);
     GameObject& front = Canvas(5);

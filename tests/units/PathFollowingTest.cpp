@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "map/BasicMapObject.h"
+#include "map/MapObjectController.h"
 #include "map/NodeType.h"
+#include "map/PrefubController.h"
 #include "map/TilesController.h"
+#include "map/Wall.h"
 #include "platform/Time.h"
 #include "units/UnitsTestSupport.h"
 
@@ -147,6 +151,29 @@ TEST_F(PathFollowingTest, TurningEndsFacingTheDirection) {
     EXPECT_TRUE(unit.rotatedOnTarget);
     const Vector3 forward = unit.transform().forward();
     EXPECT_NEAR(std::atan2(forward.x, forward.z), std::atan2(direction.x, direction.z), 0.05f);
+}
+
+TEST_F(PathFollowingTest, ClearingAPlaceSparesOnlyOwnWalls) {
+    MapObjectController& objects = *map.world().mapObjectController;
+    const PrefubController& prefubs = *map.world().prefubController;
+    const auto wall = [&](Node& node, const Template* recipe, FactionName side) {
+        GameObject* made = objects.SpawnWall(node, recipe);
+        ASSERT_NE(made, nullptr);
+        made->GetComponent<Wall>()->factionName = side;
+    };
+    wall(map.node(5, 5), prefubs.humanBigWallHorisontal, FactionName::humansRed);
+    wall(map.node(7, 5), prefubs.alienBigWallHorisontal, FactionName::alienRed);
+    WalkingUnit& engineer = Spawn(FactionName::humansRed, 6.5f, 6.5f, 3.0f);
+    map.game.Frames(1);
+    ASSERT_NE(map.node(5, 5).mapObject, nullptr);
+    ASSERT_NE(map.node(7, 5).mapObject, nullptr);
+    engineer.ClearNode(map.node(5, 5));
+    engineer.ClearNode(map.node(7, 5));
+    engineer.ClearNode(map.node(9, 5));  // nothing there
+    EXPECT_NE(map.node(5, 5).mapObject, nullptr);
+    EXPECT_FALSE(map.node(5, 5).walkable);
+    EXPECT_EQ(map.node(7, 5).mapObject, nullptr);
+    EXPECT_TRUE(map.node(7, 5).walkable);
 }
 
 class WanderTest : public PathFollowingTest {

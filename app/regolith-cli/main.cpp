@@ -1,0 +1,191 @@
+// Headless tools of Regolith. First command: build a game world and report what it holds.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "content/SceneBuilders.h"
+#include "core/GameConfig.h"
+#include "core/World.h"
+#include "map/WorldHash.h"
+#include "platform/Application.h"
+#include "platform/RandomSeed.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/HeadlessRunner.h"
+
+namespace {
+
+using namespace regolith;
+
+constexpr int kUsageError = 2;
+constexpr float kFrameTime = 1.0f / 60.0f;
+// A day of game time is far beyond any check; the bound keeps a typo from running for ever.
+constexpr double kMaxSeconds = 86400.0;
+
+constexpr const char* kUsage =
+    "usage: regolith-cli world [--size N] [--seed S] [--seconds T] [--data-dir DIR]\n"
+    "       regolith-cli --help\n"
+    "\n"
+    "world     start a game scene headless with a new map, run T seconds of game time\n"
+    "          (default 0: the first frame only) at 1/60 s a frame, print the world as JSON\n"
+    "--size N  map size 128, 256, 384 or 512, stored in the configuration as the menu does;\n"
+    "          without it the configuration's map size and start flags apply\n"
+    "--seed S  seed of every random generator (unsigned integer), for replayable runs\n"
+    "--data-dir DIR  the data folder holding the configuration (default: the game's own)\n";
+
+struct WorldOptions {
+    std::optional<int> size;
+    std::optional<std::uint64_t> seed;
+    double seconds = 0.0;
+    std::optional<std::string> dataDir;
+};
+
+template <class T>
+bool ParseInteger(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    if (text.empty()) {
+        return false;
+    }
+    std::size_t used = 0;
+    try {
+        out = std::stod(text, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == text.size() && std::isfinite(out) && out >= 0.0 && out <= kMaxSeconds;
+}
+
+int Usage(const std::string& problem) {
+    std::cerr << "regolith-cli: " << problem << "\n" << kUsage;
+    return kUsageError;
+}
+
+// Nothing when the arguments are fine; otherwise the problem.
+std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& options) {
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (i + 1 >= argc) {
+            return "missing value for " + std::string(name);
+        }
+        const std::string value = argv[++i];
+        if (name == "--size") {
+            int size = 0;
+            if (!ParseInteger(value, size) || (size != 128 && size != 256 && size != 384 && size != 512)) {
+                return "--size must be 128, 256, 384 or 512";
+            }
+            options.size = size;
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            if (!ParseInteger(value, seed)) {
+                return "--seed must be an unsigned integer";
+            }
+            options.seed = seed;
+        } else if (name == "--seconds") {
+            if (!ParseSeconds(value, options.seconds)) {
+                return "--seconds must be a number from 0 to 86400";
+            }
+        } else if (name == "--data-dir") {
+            if (value.empty()) {
+                return "--data-dir must not be empty";
+            }
+            options.dataDir = value;
+        } else {
+            return "unknown option " + std::string(name);
+        }
+    }
+    return std::nullopt;
+}
+
+int RunWorld(const WorldOptions& options) {
+    if (options.dataDir) {
+        Application::SetPersistentDataPath(*options.dataDir);
+    }
+    if (options.seed) {
+        RandomSeed::Set(*options.seed);
+    }
+    SceneManager scenes;
+    RegisterScenes(scenes);
+    HeadlessRunner runner(scenes, kFrameTime);
+    if (options.size) {
+        // As the menu does: the dashboard reads the record, takes the size and writes it back.
+        if (!scenes.LoadScene(GameConfig::dashboardBuildIndex)) {
+            std::cerr << "regolith-cli: no dashboard scene\n";
+            return 1;
+        }
+        runner.RunFrames(1);
+        World* dashboard = World::instance;
+        if (dashboard == nullptr || dashboard->gameConfig == nullptr) {
+            std::cerr << "regolith-cli: the dashboard has no configuration\n";
+            return 1;
+        }
+        dashboard->gameConfig->gameConfigData.mapSize = *options.size;
+        dashboard->gameConfig->gameConfigData.loadFromSaveNow = false;
+        dashboard->gameConfig->SaveGameConfigData();
+    }
+    if (!scenes.LoadScene(GameConfig::gameSceneBuildIndex)) {
+        std::cerr << "regolith-cli: no game scene\n";
+        return 1;
+    }
+    // The first frame builds the world; the seconds run after it.
+    const double frames = std::ceil(options.seconds / static_cast<double>(kFrameTime) - 1e-9);
+    const std::int64_t ran = runner.RunFrames(std::max<std::int64_t>(1, static_cast<std::int64_t>(frames)));
+    const World* world = World::instance;
+    if (world == nullptr) {
+        std::cerr << "regolith-cli: the game scene has no hub\n";
+        return 1;
+    }
+    const WorldStats stats = WorldStats::Collect(*world);
+    char hash[17];
+    std::snprintf(hash, sizeof(hash), "%016llx", static_cast<unsigned long long>(WorldHash::Compute(*world)));
+    nlohmann::ordered_json out;
+    out["worldHash"] = hash;
+    out["mapSize"] = stats.mapSize;
+    out["roomsCount"] = stats.roomsCount;
+    out["frames"] = ran;
+    out["seconds"] = static_cast<double>(ran) * static_cast<double>(kFrameTime);
+    out["nodesBySurface"] = stats.nodesBySurface;
+    out["objectsByKind"] = stats.objectsByKind;
+    out["unitsByFaction"] = stats.unitsByFaction;
+    std::cout << out.dump() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return Usage("no command");
+    }
+    const std::string_view command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (command != "world") {
+        return Usage("unknown command " + std::string(command));
+    }
+    for (int i = 2; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+    }
+    WorldOptions options;
+    if (const auto problem = ParseWorld(argc, argv, options)) {
+        return Usage(*problem);
+    }
+    return RunWorld(options);
+}

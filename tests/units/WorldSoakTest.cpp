@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ObjectsController.h"
+#include "core/World.h"
+#include "map/Flag.h"
+#include "map/MapObjectController.h"
+#include "map/Node.h"
+#include "map/NodeType.h"
+#include "map/PathFinding.h"
+#include "map/PrefubController.h"
+#include "map/StaticGrid.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "support/HeadlessGame.h"
+#include "units/BasicUnit.h"
+#include "units/Faction.h"
+#include "units/UnitBase.h"
+#include "units/UnitController.h"
+
+namespace regolith::test {
+namespace {
+
+using FactionName = BasicObject::FactionName;
+
+// A free, walkable node with nothing on it, searched outward from (x, y).
+Node* FreeNodeNear(PathFinding& pf, int x, int y) {
+    for (int r = 2; r < 12; ++r) {
+        for (int dx = -r; dx <= r; ++dx) {
+            for (int dy = -r; dy <= r; ++dy) {
+                Node* n = pf.pathfindingGrid->GetNodeAt(x + dx, y + dy);
+                if (n != nullptr && n->walkable && n->canSetItem && n->mapObject == nullptr &&
+                    !n->dangerZone) {
+                    return n;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T& Place(Scene& scene, const Template* recipe, const Node& node, FactionName side) {
+    GameObject& go =
+        scene.Instantiate(*recipe, PathFinding::GetNodeWPCentreFromGridPos({node.x, node.y}), Quaternion());
+    T* part = go.GetComponentInChildren<T>();
+    EXPECT_NE(part, nullptr) << recipe->name;
+    part->factionName = side;
+    return *part;
+}
+
+// A generated map with owned flags, their bases, walls and units of two races runs for minutes of
+// game time: bases stay within their limit (they produce once the side has spawn buttons), owners
+// keep their flags, the mutant flag spreads slime, and the registries hold only living units.
+TEST(WorldSoakTest, AWorldWithOwnedFlagsBasesWallsAndUnitsRunsForMinutes) {
+    HeadlessGame game(HeadlessGame::kGame);
+    game.Frames(1);
+    World& world = game.world();
+    Scene& scene = game.scene();
+    PathFinding& pf = *world.pathFinding;
+    PrefubController& prefubs = *world.prefubController;
+    ObjectsController& objects = *world.objectsController;
+    ASSERT_GE(objects.flags.size(), 2u);
+    Flag& humanFlag = *objects.flags[0];
+    Flag& mutantFlag = *objects.flags[1];
+
+    struct Side {
+        Flag& flag;
+        FactionName name;
+        const Template* unit;
+        const Template* base;
+    };
+    const std::vector<Side> sides = {
+        {humanFlag, FactionName::humansBlue, prefubs.humanPistolManPrefub, prefubs.humanBasePrefub},
+        {mutantFlag, FactionName::mutantsRed, prefubs.zombieMouthPrefub, prefubs.zombieBasePrefub},
+    };
+    std::vector<UnitBase*> bases;
+    for (const Side& side : sides) {
+        ASSERT_NE(side.unit, nullptr);
+        ASSERT_NE(side.base, nullptr);
+        const Node& at = *side.flag.objectNode;
+        BasicUnit& captor = Place<BasicUnit>(scene, side.unit, *FreeNodeNear(pf, at.x, at.y), side.name);
+        Node* baseNode = FreeNodeNear(pf, at.x + 4, at.y + 4);
+        ASSERT_NE(baseNode, nullptr);
+        UnitBase& base = Place<UnitBase>(scene, side.base, *baseNode, side.name);
+        base.ownerFlagId = side.flag.flagId;
+        bases.push_back(&base);
+        game.Frames(1);
+        side.flag.Capitureflag(captor);
+        ASSERT_EQ(side.flag.factionName, side.name);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (Node* n = FreeNodeNear(pf, humanFlag.objectNode->x - 6, humanFlag.objectNode->y + 3 * i)) {
+            world.mapObjectController->SpawnHumanBigHorisontalWall(*n);
+        }
+    }
+
+    game.Seconds(180.0);
+
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const Side& side = sides[i];
+        EXPECT_EQ(side.flag.factionName, side.name);
+        EXPECT_TRUE(bases[i]->alive);
+        EXPECT_LE(bases[i]->spawnedUnits.size(), static_cast<std::size_t>(bases[i]->maxUnitCount + 1));
+        for (const BasicUnit* unit : world.unitController->GetFaction(side.name)->allFactionUnitsList) {
+            EXPECT_TRUE(unit->alive);
+        }
+    }
+    int slime = 0;
+    for (const Node* n : mutantFlag.flagNodes) {
+        slime += n->nodeType != nullptr && n->nodeType->nodeSurfaceName == Node::NodeSurfaceName::slurmGround;
+    }
+    EXPECT_GT(slime, 30) << "a mutant flag paints a node every 1.5 to 3 s";
+    EXPECT_FALSE(objects.walls.empty());
+}
+
+}  // namespace
+}  // namespace regolith::test

@@ -1,5 +1,6 @@
 #include "content/InterfaceSprites.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace regolith {
@@ -48,6 +49,42 @@ void DrawPause(Texture2D& texture) {
     }
 }
 
+// Three bars: the menu that leads back to the dashboard.
+void DrawMenu(Texture2D& texture) {
+    for (int bar = 0; bar < 3; ++bar) {
+        for (int y = 8 + bar * 6; y < 12 + bar * 6; ++y) {
+            for (int x = 7; x < 25; ++x) {
+                texture.SetPixel(x, y, kWhite);
+            }
+        }
+    }
+}
+
+// Three quarters of a ring with an arrowhead at its right-hand end, turning anticlockwise; mirrored it
+// turns clockwise.
+void DrawTurn(Texture2D& texture, bool mirrored) {
+    constexpr float kPiF = 3.14159265f;
+    const auto set = [&](int x, int y) { texture.SetPixel(mirrored ? kSize - 1 - x : x, y, kWhite); };
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = float(x) + 0.5f - 16.0f, dy = float(y) + 0.5f - 16.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // The gap sits at the upper right, between 0 and 90 degrees.
+            const float angle = std::atan2(dy, dx);
+            if (r >= 7.0f && r <= 10.5f && !(angle > 0.0f && angle < kPiF * 0.5f)) {
+                set(x, y);
+            }
+        }
+    }
+    // Arrowhead at the arc's end on the right (0 degrees), pointing up: the way an anticlockwise turn
+    // goes on from there.
+    for (int row = 0; row < 5; ++row) {
+        for (int x = 20 + row; x <= 29 - row; ++x) {
+            set(x, 16 + row);
+        }
+    }
+}
+
 }  // namespace
 
 InterfaceSprites::InterfaceSprites() {
@@ -63,6 +100,12 @@ InterfaceSprites::InterfaceSprites() {
     FillAll(violetMap, kViolet);
     Texture2D& redMap = NewTexture("redTheme");
     FillAll(redMap, kRed);
+    Texture2D& menu = NewTexture("dashboardIcon");
+    DrawMenu(menu);
+    Texture2D& turnLeft = NewTexture("rotateLeftIcon");
+    DrawTurn(turnLeft, false);
+    Texture2D& turnRight = NewTexture("rotateRightIcon");
+    DrawTurn(turnRight, true);
     for (auto& texture : textures_) {
         texture->Apply();
     }
@@ -72,6 +115,9 @@ InterfaceSprites::InterfaceSprites() {
     blueBackground = WholeSprite(blue);
     violetTheme = WholeSprite(violetMap);
     redTheme = WholeSprite(redMap);
+    dashboardIcon = WholeSprite(menu);
+    rotateLeftIcon = WholeSprite(turnLeft);
+    rotateRightIcon = WholeSprite(turnRight);
 }
 
 Texture2D& InterfaceSprites::NewTexture(const char* name) {

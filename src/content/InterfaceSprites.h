@@ -9,7 +9,8 @@
 
 namespace regolith {
 
-// The small pictures of the core interface (pause button states, map themes), drawn in code.
+// The small pictures of the core interface (pause button states, map themes, the dashboard and
+// camera turn buttons), drawn in code.
 // Lives on a scene object so the sprites last exactly as long as the scene that shows them.
 class InterfaceSprites : public Component {
 public:
@@ -21,6 +22,9 @@ public:
     Sprite blueBackground;
     Sprite violetTheme;
     Sprite redTheme;
+    Sprite dashboardIcon;
+    Sprite rotateLeftIcon;
+    Sprite rotateRightIcon;
 
 private:
     Texture2D& NewTexture(const char* name);

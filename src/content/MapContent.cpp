@@ -53,6 +53,8 @@ void AddMapContent(Scene& scene, World& world) {
             GameObject& margin = scene.CreateGameObject("MapMargin");
             margin.transform().SetRotation(flat);
             map.edgeTextureSpriteRenderer = &margin.AddComponent<SpriteRenderer>();
+            // Under the minimap, which covers its middle.
+            map.edgeTextureSpriteRenderer->sortingOrder = -1;
         }
         scene.CreateGameObject("ReliefStamps").AddComponent<ReliefStamps>().WireInto(map);
         scene.CreateGameObject("ClearMasks").AddComponent<ClearMasks>().WireInto(map);

@@ -87,16 +87,27 @@ void BuildGameScene(Scene& scene) {
     config.pauseButtonBackground->sprite = config.blueBackgroundSprite;
     config.pauseButtonIcon->sprite = config.pauseIconSprite;
 
-    ui.AddButton("DashboardButton", kTopRight, {-140.0f, -50.0f}, {80.0f, 80.0f},
-                 [&config] { config.GoToDashboard(); });
+    // A blue button with a white picture, like the pause button.
+    const auto withIcon = [&ui, &sprites](Button& button, const Sprite& icon) {
+        button.gameObject().GetComponent<Image>()->sprite = &sprites.blueBackground;
+        Image& image = ui.AddImage((button.gameObject().name + "Icon").c_str(), kCentre, {0.0f, 0.0f},
+                                   {56.0f, 56.0f}, &button.transform());
+        image.sprite = &icon;
+        image.raycastTarget = false;
+    };
+    withIcon(ui.AddButton("DashboardButton", kTopRight, {-140.0f, -50.0f}, {80.0f, 80.0f},
+                          [&config] { config.GoToDashboard(); }),
+             sprites.dashboardIcon);
 
     // The 90 degree turns of the camera rig, bottom right.
     if (CameraMovement* rig = world.cameraMovement) {
         constexpr Vector2 kBottomRight{1.0f, 0.0f};
-        ui.AddButton("RotateLeftButton", kBottomRight, {-140.0f, 50.0f}, {80.0f, 80.0f},
-                     [rig] { rig->RotateLeft(); });
-        ui.AddButton("RotateRightButton", kBottomRight, {-50.0f, 50.0f}, {80.0f, 80.0f},
-                     [rig] { rig->RotateRight(); });
+        withIcon(ui.AddButton("RotateLeftButton", kBottomRight, {-140.0f, 50.0f}, {80.0f, 80.0f},
+                              [rig] { rig->RotateLeft(); }),
+                 sprites.rotateLeftIcon);
+        withIcon(ui.AddButton("RotateRightButton", kBottomRight, {-50.0f, 50.0f}, {80.0f, 80.0f},
+                              [rig] { rig->RotateRight(); }),
+                 sprites.rotateRightIcon);
     }
 
     world.blindsController->blind = &ui.AddBlindPanel();

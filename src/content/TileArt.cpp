@@ -25,12 +25,13 @@ struct Surface {
     int specks;
 };
 
-// Moon-like greys for the plain ground, charred greys for exploded ground, green slime.
+// The minimap's colour of each surface, so the ground reads the same near and far and the plain
+// ground meets the margin without a seam: sandy moon ground, charred greys, green slime.
 constexpr Surface kSurfaces[] = {
-    {"MoonGround", {150, 148, 145, 255}, 10, 5, 3, 2},
-    {"LightMoonGround", {180, 178, 174, 255}, 9, 5, 2, 3},
-    {"MiddleMoonGround", {122, 120, 118, 255}, 10, 5, 3, 1},
-    {"GreenMoonGround", {38, 146, 68, 255}, 16, 6, 1, 5},
+    {"MoonGround", {233, 211, 183, 255}, 8, 4, 3, 2},
+    {"LightMoonGround", {215, 182, 153, 255}, 8, 4, 2, 3},
+    {"MiddleMoonGround", {192, 149, 118, 255}, 9, 5, 3, 1},
+    {"GreenMoonGround", {20, 148, 68, 255}, 16, 6, 1, 5},
     {"LightExploded", {135, 135, 135, 255}, 14, 8, 5, 2},
     {"DarkExploded", {69, 69, 69, 255}, 14, 7, 5, 1},
 };

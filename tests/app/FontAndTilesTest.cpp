@@ -89,9 +89,10 @@ TEST(TileArt, VariantsDifferAndShareOneAtlas) {
     }
     // Every variant of every surface looks different.
     EXPECT_EQ(looks.size(), 6u * TileArt::kVariants);
-    // Light ground is lighter than plain, plain lighter than middle; dark exploded is the darkest.
-    EXPECT_GT(brightness[1], brightness[0]);
-    EXPECT_GT(brightness[0], brightness[2]);
+    // As on the minimap: plain ground is the lightest, then light, then middle; dark exploded is darker
+    // than light exploded.
+    EXPECT_GT(brightness[0], brightness[1]);
+    EXPECT_GT(brightness[1], brightness[2]);
     EXPECT_LT(brightness[5], brightness[4]);
     // The markers let the ground show through.
     const Color32 green = art.atlas().GetPixel32(int(art.greenTile->sprite->rect.x) + 8,

@@ -105,10 +105,10 @@ TEST(Render, GroundMeshesAndTextReachThePicture) {
         const Pixel centre = at(200, 200);
         EXPECT_GT(centre.r, 150);
         EXPECT_LT(centre.g, 40);
-        // Light grey ground on the left of the map (world -x is screen left), slime on the right.
+        // Sandy ground on the left of the map (world -x is screen left), slime on the right.
         const Pixel left = at(120, 200), right = at(280, 200);
-        EXPECT_GT(left.r, 140);
-        EXPECT_NEAR(left.r, left.b, 20);
+        EXPECT_GT(left.r, 180);
+        EXPECT_GT(left.r, left.b + 30);
         EXPECT_GT(right.g, right.r + 60);
         // The line faces the camera: a yellow band across the upper part of the map.
         const Pixel band = at(200, 61);

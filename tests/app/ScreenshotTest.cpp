@@ -2,7 +2,7 @@
 
 #include <sys/wait.h>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -24,33 +24,66 @@ std::string Binary() {
 
 class ScreenshotTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ScreenshotTest, ShowsAPictureOfTheRequestedSize) {
+// Colours of a screenshot region and how many pixels have each.
+std::map<std::uint32_t, int> CountColours(const stbi_uc* pixels, int w, int x0, int y0, int x1, int y1) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const stbi_uc* p = pixels + (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;
+            ++counts[std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]];
+        }
+    }
+    return counts;
+}
+
+TEST_P(ScreenshotTest, ShowsTheGroundFromEdgeToEdge) {
     if (!HaveDisplayServer()) {
         GTEST_SKIP() << "no X display server can be started here";
     }
-    const fs::path dir = fs::path(::testing::TempDir()) / ("regolith-shot-" + std::string(GetParam()));
+    const std::string zoom = GetParam();
+    const fs::path dir = fs::path(::testing::TempDir()) / ("regolith-shot-" + zoom);
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path png = dir / "frame.png";
+    // Taller than the interface's 600 units, so a blind that does not open all the way would show.
+    constexpr int kW = 640, kH = 720;
     const std::string command = Binary() + " --data-dir '" + (dir / "data").string() +
-                                "' --seed 7 --frames 120 --window 480x320 --zoom " + GetParam() +
+                                "' --seed 7 --frames 120 --window 640x720 --zoom " + zoom +
                                 " --screenshot '" + png.string() + "'";
     ASSERT_EQ(RunInVirtualDisplay(command, (dir / "log.txt").string()), 0) << "see " << (dir / "log.txt");
 
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load(png.c_str(), &w, &h, &channels, 4);
     ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
-    EXPECT_EQ(w, 480);
-    EXPECT_EQ(h, 320);
-    std::set<std::uint32_t> colours;
-    for (int i = 0; i < w * h; ++i) {
-        colours.insert(std::uint32_t(pixels[i * 4]) << 16 | std::uint32_t(pixels[i * 4 + 1]) << 8 |
-                       pixels[i * 4 + 2]);
-    }
+    ASSERT_EQ(w, kW);
+    ASSERT_EQ(h, kH);
+    const auto all = CountColours(pixels, w, 0, 0, w, h);
+    const auto centre = CountColours(pixels, w, w / 3, h / 3, 2 * w / 3, 2 * h / 3);
+    const auto bottom = CountColours(pixels, w, 0, h - 8, w, h);
     stbi_image_free(pixels);
-    // A blank frame has one colour and the interface alone a handful; the ground (tiles up close, the
-    // minimap's surface colours from afar) brings more.
-    EXPECT_GE(colours.size(), 8u);
+    // A blank frame has one colour and the interface alone a handful; the ground brings more.
+    EXPECT_GE(all.size(), 8u);
+    // The rows nearest the camera show lit ground, not a dark cover or the empty clear colour.
+    int dark = 0, bottomPixels = 0;
+    for (const auto& [rgb, n] : bottom) {
+        bottomPixels += n;
+        if ((rgb >> 16 & 0xFF) < 48 && (rgb >> 8 & 0xFF) < 48 && (rgb & 0xFF) < 48) {
+            dark += n;
+        }
+    }
+    EXPECT_LT(dark, bottomPixels / 4);
+    if (zoom == "far") {
+        // From afar the minimap shows the map's surfaces as areas of flat colour: several colours
+        // each fill a good part of the middle of the screen (thin lines of them would not).
+        int areas = 0, centrePixels = 0;
+        for (const auto& [rgb, n] : centre) {
+            centrePixels += n;
+        }
+        for (const auto& [rgb, n] : centre) {
+            areas += n * 20 >= centrePixels ? 1 : 0;
+        }
+        EXPECT_GE(areas, 3);
+    }
     fs::remove_all(dir);
 }
 

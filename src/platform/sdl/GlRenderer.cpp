@@ -346,9 +346,12 @@ void GlRenderer::Draw(const DrawList& list, int width, int height) {
     ColumnMajor(list.viewProjection, viewProj);
     glUseProgram(spriteProgram_);
     glUniformMatrix4fv(spriteViewProj_, 1, GL_FALSE, viewProj);
-    // Map pictures first: the ground drawn over them at the same height wins.
+    // Map pictures first, as a bottom layer in sorting order: they leave no depth, so coplanar
+    // pictures and the ground over them never fight for pixels.
+    glDepthMask(GL_FALSE);
     DrawTriangles(list.spriteVertices.data(), list.spriteVertices.size(), list.spriteRanges.data(),
                   list.spriteRanges.size());
+    glDepthMask(GL_TRUE);
     for (const GroundChunk* chunk : list.groundDraws) {
         GpuChunk& gpu = chunks_[chunk];
         gpu.usedFrame = frame_;

@@ -8,8 +8,10 @@
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Quaternion.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "presentation/LODController.h"
 #include "presentation/VFXController.h"
@@ -60,6 +62,35 @@ TEST(GameSceneRig, TheTurnButtonsTurnTheRig) {
     game.Seconds(1.0);
     EXPECT_EQ(rig.cameraView, CameraView::front);
     EXPECT_LT(Quaternion::Angle(rig.rotor->localRotation(), Quaternion::identity()), 0.01f);
+}
+
+// The blind covers the screen while the scene opens; once it has slid away, a finger on the map
+// reaches the rig instead of the interface.
+TEST(GameSceneRig, AFingerDragsTheViewOnceTheBlindHasOpened) {
+    HeadlessGame game(HeadlessGame::kGame);
+    game.Seconds(1.0);
+    CameraMovement& rig = *game.world().cameraMovement;
+    const Vector2 centre{Screen::width() * 0.5f, Screen::height() * 0.5f};
+    const Vector2 to = centre + Vector2{-150.0f, 0.0f};
+    const auto touch = [](Vector2 at, Vector2 delta, TouchPhase phase) {
+        Touch t;
+        t.fingerId = 0;
+        t.position = at;
+        t.deltaPosition = delta;
+        t.phase = phase;
+        return t;
+    };
+    const Vector3 start = rig.transform().position();
+    HeadlessRunner& runner = game.runner();
+    runner.At(runner.frame(), [&](InputState& s) { s.touches = {touch(centre, {}, TouchPhase::Began)}; });
+    game.Frames(1);
+    EXPECT_FALSE(game.world().uiChecker->IsPointerOverUIObject());
+    runner.At(runner.frame(),
+              [&](InputState& s) { s.touches = {touch(to, to - centre, TouchPhase::Moved)}; });
+    game.Frames(30);
+    runner.At(runner.frame(), [](InputState& s) { s.touches.clear(); });
+    game.Frames(1);
+    EXPECT_GT(rig.transform().position().x, start.x + 1.0f) << "finger moved left, the view follows it";
 }
 
 }  // namespace

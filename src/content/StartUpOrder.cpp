@@ -55,21 +55,21 @@ CameraMovement& AddCameraRig(Scene& scene) {
 World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName) {
     const bool withMap = sceneName == GameConfig::SceneName::gameScene;
 
-    // 1. The hub: its creation sets World::instance for every object after it.
+    // Steps 1-2. The hub: its creation sets World::instance for every object after it.
     World& world = AddController<World>(scene, "World");
 
-    // 2. The configuration record (and, with the factions, the UnitController).
+    // Step 3. The configuration record, then the UnitController with the factions.
     world.gameConfig = &AddController<GameConfig>(scene, "GameConfig");
     world.gameConfig->sceneName = sceneName;
 
     if (withMap) {
-        // 3. SaveLoadController, 4. TilesController, 5. PathFinding, 6. ChunkController:
-        //    each joins here, one line apiece, in exactly this order.
+        // Steps 4-7 in exactly this order: SaveLoadController (it joins first, with the save
+        // slots), TilesController, PathFinding (grid, new map, rooms), ChunkController.
         world.tilesController = &AddController<TilesController>(scene, "TilesController");
         world.pathFinding = &AddController<PathFinding>(scene, "PathFinding");
         world.chunkController = &AddController<ChunkController>(scene, "ChunkController");
 
-        // 7. The rest need nothing from each other at start.
+        // Step 8. The rest need nothing from each other at start.
         world.mapController = &AddController<MapController>(scene, "MapController");
         world.objectSettings = &AddController<ObjectsSettings>(scene, "ObjectsSettings");
         world.weaponsSettings = &AddController<WeaponsSettings>(scene, "WeaponsSettings");
@@ -77,13 +77,14 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         world.systemConfig = &AddController<SystemConfig>(scene, "SystemConfig");
         world.prefubController = &AddController<PrefubController>(scene, "PrefubController");
         world.mapObjectController = &AddController<MapObjectController>(scene, "MapObjectController");
-        MapObjectTemplates& mapObjectTemplates = AddController<MapObjectTemplates>(scene, "MapObjectTemplates");
+        MapObjectTemplates& mapObjectTemplates =
+            AddController<MapObjectTemplates>(scene, "MapObjectTemplates");
         mapObjectTemplates.WireInto(*world.prefubController);
-        if (world.mapController != nullptr) {
-            mapObjectTemplates.WireInto(*world.mapController);
-        }
+        mapObjectTemplates.WireInto(*world.mapController);
         world.objectsController = &AddController<ObjectsController>(scene, "ObjectsController");
-        AddController<UnitTemplates>(scene, "UnitTemplates").WireInto(*world.objectsController);
+        UnitTemplates& unitTemplates = AddController<UnitTemplates>(scene, "UnitTemplates");
+        unitTemplates.WireInto(*world.objectsController);
+        unitTemplates.WireInto(*world.prefubController);
         // The interface check runs before the camera in every frame; the camera reads it.
         world.uiChecker = &AddController<UI>(scene, "UI");
         world.lodController = &AddController<LODController>(scene, "LODController");
@@ -93,11 +94,6 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         world.cameraController = &AddController<CameraController>(scene, "CameraController");
     }
     world.blindsController = &AddController<BlindsController>(scene, "BlindsController");
-    // Unit templates join the template registry once every controller exists.
-    if (auto* unitTemplates = scene.FindObjectOfType<UnitTemplates>();
-        unitTemplates != nullptr && world.prefubController != nullptr) {
-        unitTemplates->WireInto(*world.prefubController);
-    }
     return world;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/FactionName.h"
 #include "map/BasicMapObject.h"
+#include "map/PathFinding.h"
 #include "platform/Vector.h"
 
 namespace regolith {
@@ -65,6 +66,8 @@ public:
     std::vector<Node*> flagNodes;
     std::vector<Node*> tmpNodes;
     Vector3 flagPos;
+    // Which start position the map generation placed the flag on.
+    PathFinding::FlagPosName flagPosName = PathFinding::FlagPosName::center;
     Vector3 tempCenterPos;
     float setTileTime = 0.0f;
     FactionName lastSide = FactionName::neutralFlag;

@@ -209,6 +209,7 @@ Flag* PathFinding::SpawnFlag(const FlagPos& flagPos) {
     if (flag == nullptr) {
         return nullptr;
     }
+    flag->flagPosName = flagPos.flagPosName;
     flag->ClearNeiboursNodes(false);
     return flag;
 }

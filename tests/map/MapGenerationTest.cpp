@@ -184,6 +184,10 @@ TEST(MapGeneration, OneStartFlagLandsOnEachPositionOverSeeds) {
     const std::array<Vector3, 5> positions{Vector3{64.5f, 0.0f, 64.5f}, Vector3{32.5f, 0.0f, 32.5f},
                                            Vector3{32.5f, 0.0f, 96.5f}, Vector3{96.5f, 0.0f, 96.5f},
                                            Vector3{96.5f, 0.0f, 32.5f}};
+    const std::array<PathFinding::FlagPosName, 5> names{
+        PathFinding::FlagPosName::center, PathFinding::FlagPosName::bottomLeft,
+        PathFinding::FlagPosName::topLeft, PathFinding::FlagPosName::topRight,
+        PathFinding::FlagPosName::bottomRight};
     std::array<int, 5> hits{};
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         auto game = NewMap(seed, 128, 1);
@@ -194,6 +198,7 @@ TEST(MapGeneration, OneStartFlagLandsOnEachPositionOverSeeds) {
         bool matched = false;
         for (std::size_t i = 0; i < positions.size(); ++i) {
             if (at.x == positions[i].x && at.z == positions[i].z) {
+                EXPECT_EQ(flags[0]->flagPosName, names[i]);
                 ++hits[i];
                 matched = true;
             }

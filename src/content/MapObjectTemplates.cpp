@@ -29,7 +29,8 @@ namespace {
 // Collects flat-shaded shapes into one mesh, one submesh per material slot.
 class ShapeBuilder {
 public:
-    explicit ShapeBuilder(Mesh& mesh) : mesh_(mesh) { mesh_.Clear(); }
+    // `zUp` models stand along +z: their object is turned -90 degrees about x when placed.
+    explicit ShapeBuilder(Mesh& mesh, bool zUp = false) : mesh_(mesh), zUp_(zUp) { mesh_.Clear(); }
     ~ShapeBuilder() {
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             mesh_.SetTriangles(slots_[i], static_cast<int>(i));
@@ -88,7 +89,7 @@ public:
 private:
     void Triangle(Vector3 a, Vector3 b, Vector3 c, int slot) {
         const int first = static_cast<int>(mesh_.vertices.size());
-        mesh_.vertices.insert(mesh_.vertices.end(), {a, b, c});
+        mesh_.vertices.insert(mesh_.vertices.end(), {Local(a), Local(b), Local(c)});
         auto& list = Slot(slot);
         list.insert(list.end(), {first, first + 1, first + 2});
     }
@@ -96,6 +97,7 @@ private:
         Triangle(a, b, c, slot);
         Triangle(a, c, d, slot);
     }
+    Vector3 Local(Vector3 v) const { return zUp_ ? Vector3(v.x, -v.z, v.y) : v; }
     std::vector<int>& Slot(int slot) {
         if (slots_.size() <= static_cast<std::size_t>(slot)) {
             slots_.resize(static_cast<std::size_t>(slot) + 1);
@@ -104,8 +106,27 @@ private:
     }
 
     Mesh& mesh_;
+    bool zUp_ = false;
     std::vector<std::vector<int>> slots_;
 };
+
+// Banner on the pole top, crossbar and a ground ring around the plate; slot 0 is the cloth
+// (the owner's colour), slot 1 the metal. The ring shows the owner from steep camera angles.
+void BuildBanner(ShapeBuilder& b) {
+    constexpr float kPoleHalf = 0.18f;
+    constexpr float kTop = 5.0f;
+    b.Box({kPoleHalf + 1.25f, kTop - 1.6f, 0}, {2.5f, 1.6f, 0.1f}, 0)
+        .Box({kPoleHalf + 2.1f, kTop - 2.05f, 0}, {0.8f, 0.45f, 0.1f}, 0)
+        .Box({kPoleHalf + 1.3f, kTop, 0}, {2.7f, 0.12f, 0.14f}, 1);
+    constexpr float kRingOuter = 2.3f;
+    constexpr float kRingWidth = 0.3f;
+    constexpr float kRingHeight = 0.16f;
+    const float edge = (kRingOuter - kRingWidth) * 0.5f;
+    b.Box({0, 0, -edge}, {kRingOuter, kRingHeight, kRingWidth}, 0)
+        .Box({0, 0, edge}, {kRingOuter, kRingHeight, kRingWidth}, 0)
+        .Box({-edge, 0, 0}, {kRingWidth, kRingHeight, kRingOuter - 2 * kRingWidth}, 0)
+        .Box({edge, 0, 0}, {kRingWidth, kRingHeight, kRingOuter - 2 * kRingWidth}, 0);
+}
 
 MeshRenderer& AddModel(GameObject& object, Mesh& mesh, std::vector<Material*> materials) {
     object.AddComponent<MeshFilter>(&mesh);
@@ -151,7 +172,7 @@ MapObjectTemplates::MapObjectTemplates() {
     Material* violetLeaves = &NewMaterial("violetLeaves", Color(0.55f, 0.25f, 0.75f, 1.0f));
     Material* metal = &NewMaterial("metal", Color(0.30f, 0.30f, 0.33f, 1.0f));
     Material* burrow = &NewMaterial("burrow", Color(0.30f, 0.22f, 0.15f, 1.0f));
-    Material* neutralCloth = &NewMaterial("neutralCloth", Color::white());
+    Material* neutralWhite = &NewMaterial("neutralCloth", Color::white());
 
     // Walls and towers: a concrete body with a faction-coloured band.
     Mesh* wallH = &NewMesh("bigWallHorisontal");
@@ -243,26 +264,50 @@ MapObjectTemplates::MapObjectTemplates() {
         AddModel(o, *crystalMesh, {crystal});
     }));
 
-    // The flag: a pole; the banner is its own object.
+    // The flag: plate, stepped foot, a thick pole and a tip, tall enough to read from the default
+    // camera; the banner is its own object.
     Mesh* pole = &NewMesh("flagPole");
-    ShapeBuilder(*pole).Box({0, 0, 0}, {0.6f, 0.1f, 0.6f}, 0).Box({0, 0.1f, 0}, {0.08f, 2.5f, 0.08f}, 0);
-    flag_ = &NewTemplate("flag", [pole, metal](GameObject& o) {
-        o.AddComponent<Flag>();
-        AddModel(o, *pole, {metal});
+    ShapeBuilder(*pole)
+        .Box({0, 0, 0}, {1.9f, 0.22f, 1.9f}, 1)
+        .Box({0, 0.22f, 0}, {0.9f, 0.25f, 0.9f}, 0)
+        .Box({0, 0.47f, 0}, {0.36f, 4.6f, 0.36f}, 0)
+        .Pyramid({0, 5.07f, 0}, 0.3f, 0.45f, 0);
+    flag_ = &NewTemplate("flag", [this, pole, metal, concrete](GameObject& o) {
+        Flag& flag = o.AddComponent<Flag>();
+        AddModel(o, *pole, {metal, concrete});
+        // An untaken flag flies the neutral banner, placed as a fall back to neutral places it.
+        if (neutralFlagSign != nullptr) {
+            GameObject& banner = o.scene().Instantiate(*neutralFlagSign, o.transform().position(),
+                                                       Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+            flag.flagColorObject = banner.GetComponent<FlagSign>();
+            if (flag.flagColorObject != nullptr) {
+                flag.flagColorObject->factionName = FactionName::neutralFlag;
+            }
+        }
     });
+    // Captured banners are placed upright; the neutral one is placed turned -90 degrees about x.
     Mesh* cloth = &NewMesh("flagCloth");
-    ShapeBuilder(*cloth).Box({0.4f, 1.8f, 0}, {0.8f, 0.5f, 0.03f}, 0);
-    auto sign = [this, cloth, main](const char* name, Material* clothMaterial) {
-        return &NewTemplate(name, [cloth, clothMaterial, main](GameObject& o) {
+    {
+        ShapeBuilder b(*cloth);
+        BuildBanner(b);
+    }
+    Mesh* neutralCloth = &NewMesh("neutralFlagCloth");
+    {
+        ShapeBuilder b(*neutralCloth, true);
+        BuildBanner(b);
+    }
+    auto sign = [this, main, metal](const char* name, Mesh* mesh, Material* clothMaterial) {
+        return &NewTemplate(name, [mesh, clothMaterial, main, metal](GameObject& o) {
             FlagSign& banner = o.AddComponent<FlagSign>();
-            banner.bodyRenderer = &AddModel(o, *cloth, {clothMaterial != nullptr ? clothMaterial : main});
+            banner.bodyRenderer =
+                &AddModel(o, *mesh, {clothMaterial != nullptr ? clothMaterial : main, metal});
             banner.ps = &o.AddComponent<ParticleSystem>();
         });
     };
-    humanFlagSign = sign("humanFlagSign", nullptr);
-    alienFlagSign = sign("alienFlagSign", nullptr);
-    zombieFlagSign = sign("zombieFlagSign", nullptr);
-    neutralFlagSign = sign("neutralFlagSign", neutralCloth);
+    humanFlagSign = sign("humanFlagSign", cloth, nullptr);
+    alienFlagSign = sign("alienFlagSign", cloth, nullptr);
+    zombieFlagSign = sign("zombieFlagSign", cloth, nullptr);
+    neutralFlagSign = sign("neutralFlagSign", neutralCloth, neutralWhite);
 
     // The neutral spawner: a burrow ringed with rocks.
     Mesh* burrowMesh = &NewMesh("neutralSpawner");

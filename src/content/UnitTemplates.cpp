@@ -153,22 +153,47 @@ void UnitTemplates::MakeUnits() {
     Material* hide = &NewMaterial("hide", Color(0.45f, 0.30f, 0.20f, 1.0f));
 
     std::array<Mesh*, 4> bodies{&NewMesh(), &NewMesh(), &NewMesh(), &NewMesh()};
+    // Slot 0 takes the faction colour, slot 1 stays dark; forward is +z. Sized to read as a
+    // figure from the default camera: dark legs, coloured torso and head, a visor and a gun.
     BoxBuilder(*bodies[0])
-        .Box({0, 0, 0}, {0.35f, 0.5f, 0.25f}, 1)
-        .Box({0, 0.5f, 0}, {0.45f, 0.45f, 0.3f}, 0)
-        .Box({0, 0.95f, 0}, {0.25f, 0.25f, 0.25f}, 1);
+        .Box({-0.14f, 0, 0}, {0.22f, 0.65f, 0.28f}, 1)
+        .Box({0.14f, 0, 0}, {0.22f, 0.65f, 0.28f}, 1)
+        .Box({0, 0.6f, 0}, {0.66f, 0.1f, 0.42f}, 1)
+        .Box({0, 0.7f, 0}, {0.62f, 0.48f, 0.38f}, 0)
+        .Box({0, 1.18f, 0}, {0.82f, 0.14f, 0.44f}, 0)
+        .Box({0, 0.72f, -0.25f}, {0.42f, 0.46f, 0.14f}, 1)
+        .Box({0, 1.32f, 0}, {0.34f, 0.34f, 0.34f}, 0)
+        .Box({0, 1.42f, 0.16f}, {0.28f, 0.1f, 0.06f}, 1)
+        .Box({0.32f, 0.85f, 0.3f}, {0.12f, 0.14f, 0.75f}, 1);
+    // Tanks: wide dark tracks, coloured hull and turret, a long barrel.
     BoxBuilder(*bodies[1])
-        .Box({0, 0, 0}, {0.9f, 0.35f, 1.2f}, 1)
-        .Box({0, 0.35f, 0}, {0.7f, 0.3f, 0.8f}, 0)
-        .Box({0, 0.45f, 0.45f}, {0.12f, 0.12f, 0.6f}, 1);
+        .Box({-0.62f, 0, 0}, {0.36f, 0.42f, 1.8f}, 1)
+        .Box({0.62f, 0, 0}, {0.36f, 0.42f, 1.8f}, 1)
+        .Box({0, 0.12f, 0}, {0.95f, 0.42f, 1.6f}, 0)
+        .Box({0, 0.54f, -0.1f}, {0.8f, 0.38f, 0.85f}, 0)
+        .Box({0, 0.92f, -0.25f}, {0.3f, 0.08f, 0.3f}, 1)
+        .Box({0, 0.64f, 0.32f}, {0.16f, 0.16f, 1.15f}, 1);
+    // Gun turrets: dark footing, coloured head, twin barrels.
     BoxBuilder(*bodies[2])
-        .Box({0, 0, 0}, {0.8f, 0.3f, 0.8f}, 1)
-        .Box({0, 0.3f, 0}, {0.5f, 0.4f, 0.5f}, 0)
-        .Box({0, 0.5f, 0.3f}, {0.1f, 0.1f, 0.6f}, 1);
-    BoxBuilder(*bodies[3])
-        .Box({0, 0.25f, 0}, {0.45f, 0.4f, 0.9f}, 0)
-        .Box({0, 0, 0}, {0.4f, 0.25f, 0.7f}, 1)
-        .Box({0, 0.45f, 0.5f}, {0.3f, 0.3f, 0.3f}, 0);
+        .Box({0, 0, 0}, {1.0f, 0.3f, 1.0f}, 1)
+        .Box({0, 0.3f, 0}, {0.45f, 0.35f, 0.45f}, 0)
+        .Box({0, 0.65f, 0}, {0.75f, 0.42f, 0.75f}, 0)
+        .Box({-0.13f, 0.78f, 0.35f}, {0.1f, 0.12f, 0.75f}, 1)
+        .Box({0.13f, 0.78f, 0.35f}, {0.1f, 0.12f, 0.75f}, 1);
+    // Beasts: four dark legs, a long body, a head with horns and a tail.
+    {
+        BoxBuilder beast(*bodies[3]);
+        for (float x : {-0.2f, 0.2f}) {
+            for (float z : {-0.32f, 0.32f}) {
+                beast.Box({x, 0, z}, {0.15f, 0.38f, 0.15f}, 1);
+            }
+        }
+        beast.Box({0, 0.36f, 0}, {0.62f, 0.46f, 1.15f}, 0)
+            .Box({0, 0.5f, 0.68f}, {0.4f, 0.36f, 0.38f}, 0)
+            .Box({-0.2f, 0.82f, 0.72f}, {0.08f, 0.2f, 0.08f}, 1)
+            .Box({0.2f, 0.82f, 0.72f}, {0.08f, 0.2f, 0.08f}, 1)
+            .Box({0, 0.68f, -0.72f}, {0.08f, 0.08f, 0.32f}, 1);
+    }
 
     for (const Kind& k : kKinds) {
         Mesh* mesh = bodies[static_cast<std::size_t>(k.mesh)];

@@ -5,6 +5,7 @@
 
 #include "map/Cristall.h"
 #include "map/Flag.h"
+#include "map/FlagSign.h"
 #include "map/MapObjectsScene.h"
 #include "map/NeutralSpawner.h"
 #include "map/Stone.h"
@@ -387,6 +388,9 @@ TEST(GeneratedMapTest, FlagsAndSpawnersKeepTheirLimits) {
     for (const Flag* flag : objects.flags) {
         EXPECT_EQ(flag->factionName, FactionName::neutralFlag);
         EXPECT_EQ(flag->objectNode->mapObject, flag);
+        // An untaken flag flies the neutral banner.
+        ASSERT_NE(flag->flagColorObject, nullptr);
+        EXPECT_EQ(flag->flagColorObject->factionName, FactionName::neutralFlag);
     }
     const int cap = game.gameConfig().gameConfigData.enemySpawnersCount;
     EXPECT_LE(static_cast<int>(objects.nSpawners.size()), cap);

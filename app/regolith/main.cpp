@@ -14,12 +14,10 @@
 #include "platform/Application.h"
 #include "platform/AudioListener.h"
 #include "platform/Camera.h"
-#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RandomSeed.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
-#include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform/sdl/SdlRunner.h"
 
@@ -97,20 +95,6 @@ void ScriptZoom(Scene& scene, long frame, float zoom) {
     const float z = zoom > 0.0f ? -rig->minZoom : -rig->maxZoom;
     rig->cam->transform().SetLocalPosition({0.0f, 0.0f, z});
     rig->MiniMapSwitch(z);
-}
-
-// The interface is laid out for a screen 600 units tall (the blind opens by exactly that much), so
-// every top-level canvas scales to the window height.
-void FitInterface(Scene& scene) {
-    constexpr float kCanvasHeight = 600.0f;
-    const float scale = Canvas::ScaleToFit({float(Screen::width()), float(Screen::height())},
-                                           {kCanvasHeight, kCanvasHeight}, 1.0f);
-    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
-        const Transform* parent = canvas->transform().parent();
-        if (parent == nullptr || parent->gameObject().GetComponentInParent<Canvas>() == nullptr) {
-            canvas->scaleFactor = scale;
-        }
-    }
 }
 
 }  // namespace
@@ -204,7 +188,6 @@ int main(int argc, char** argv) {
     const float zoom = args.zoom;
     args.run.beforeFrame = [zoom](SceneManager& s, long frame, InputState&) {
         if (Scene* scene = s.activeScene()) {
-            FitInterface(*scene);
             PlaceCamera(*scene, zoom);
             ScriptZoom(*scene, frame, zoom);
         }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/BlindsController.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -26,7 +27,8 @@ RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 position, Vecto
 
 InterfaceBuilder::InterfaceBuilder(Scene& scene) : scene_(scene) {
     GameObject& root = scene_.CreateGameObject("Canvas");
-    root.AddComponent<Canvas>();
+    // The blind opens by sliding one screen height down, so the screen is that many units tall.
+    root.AddComponent<Canvas>().referenceHeight = -BlindsController::kOpenHeight;
     root.AddComponent<RectTransform>().SetStretch();
     canvas_ = &root.transform();
 }

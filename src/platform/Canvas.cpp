@@ -12,6 +12,12 @@ Vector2 Canvas::size() const {
     return {float(Screen::width()) / k, float(Screen::height()) / k};
 }
 
+void Canvas::FitToScreen() {
+    if (referenceHeight > 0.0f && Screen::height() > 0) {
+        scaleFactor = float(Screen::height()) / referenceHeight;
+    }
+}
+
 float Canvas::ScaleToFit(Vector2 screen, Vector2 referenceResolution, float matchWidthOrHeight) {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
         screen.y <= 0.0f) {

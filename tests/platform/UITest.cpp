@@ -90,6 +90,18 @@ TEST_F(UITest, NestedElementsAndTheCanvasScaleMapToScreenPixels) {
     EXPECT_FLOAT_EQ(Canvas::ScaleToFit({1600, 600}, {800, 600}, 1.0f), 1.0f);
 }
 
+TEST_F(UITest, ACanvasWithAReferenceHeightFollowsTheScreenHeight) {
+    GameObject& canvas = Canvas();
+    regolith::Canvas& c = *canvas.GetComponent<regolith::Canvas>();
+    c.referenceHeight = 300.0f;
+    scene.Tick(0.02f);
+    EXPECT_FLOAT_EQ(c.scaleFactor, 2.0f);
+    Screen::Set(1200, 900, 96);
+    scene.Tick(0.02f);
+    EXPECT_FLOAT_EQ(c.scaleFactor, 3.0f);
+    EXPECT_FLOAT_EQ(c.size().y, 300.0f);
+}
+
 TEST_F(UITest, APanelSlidByItsLocalPositionIsHitWhereItIsDrawn) {
     GameObject& canvas = Canvas();
     canvas.GetComponent<regolith::Canvas>()->scaleFactor = 2.0f;

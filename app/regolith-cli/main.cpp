@@ -14,7 +14,7 @@
 #include "content/SceneBuilders.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
-#include "map/WorldHash.h"
+#include "presentation/WorldHash.h"
 #include "platform/Application.h"
 #include "platform/RandomSeed.h"
 #include "platform/Scene.h"

@@ -17,7 +17,7 @@
 //
 // A target for a record type is one file in targets/:
 //
-//     // fuzz-libs: regolith_core
+//     // fuzz-libs: regolith_game
 //     #include "FuzzHarness.h"
 //     #include "core/GameConfig.h"
 //     REGOLITH_PERSISTENCE_FUZZ_TARGET(regolith::GameConfig::GameConfigData)

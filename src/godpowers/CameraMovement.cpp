@@ -293,22 +293,6 @@ void CameraMovement::ResetCameraDrag() {
     editorScanOldRay = true;
 }
 
-std::optional<LodState> CameraMovement::LodForZoom(float z) const {
-    if (z > float(lod0_max_lod1_min)) {
-        return LodState::lod0;
-    }
-    if (z >= float(lod1_max_lod2_min) && z < float(lod0_max_lod1_min)) {
-        return LodState::lod1;
-    }
-    if (z >= float(lod2_max_lod3_min) && z < float(lod1_max_lod2_min)) {
-        return LodState::lod2;
-    }
-    if (z >= float(lod3_max) && z < float(lod2_max_lod3_min)) {
-        return LodState::lod3;
-    }
-    return std::nullopt;
-}
-
 void CameraMovement::MiniMapSwitch(float zoomLevel) {
     const std::optional<LodState> band = LodForZoom(zoomLevel);
     if (!band.has_value()) {

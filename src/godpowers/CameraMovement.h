@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Physics.h"
 #include "platform/Vector.h"
+#include "presentation/LodState.h"
 
 namespace regolith {
 
@@ -13,7 +14,6 @@ class Camera;
 class Transform;
 class World;
 
-enum class LodState : std::int32_t { lod0 = 0, lod1 = 1, lod2 = 2, lod3 = 3 };
 enum class CameraView : std::int32_t { front = 0, side = 1 };
 
 // The camera rig: this object is the point on the ground the view is centred on (y = 0);
@@ -81,7 +81,10 @@ public:
     void MiniMapSwitch(float zoomLevel);
 
     // The band of a zoom level; none exactly at the nearest limit and beyond the farthest.
-    std::optional<LodState> LodForZoom(float zoomLevel) const;
+    std::optional<LodState> LodForZoom(float zoomLevel) const {
+        return regolith::LodForZoom(zoomLevel,
+                                    {lod0_max_lod1_min, lod1_max_lod2_min, lod2_max_lod3_min, lod3_max});
+    }
 
 private:
     void GlobalView();

@@ -4,7 +4,7 @@
 
 #include "core/Enums.h"
 #include "platform/Vector.h"
-#include "units/BasicObject.h"
+#include "core/BasicObject.h"
 
 namespace regolith {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/BasicObject.h"
+#include "core/BasicObject.h"
 
 namespace regolith {
 

@@ -9,7 +9,7 @@
 #include "map/GridPos.h"
 #include "platform/Tween.h"
 #include "platform/Vector.h"
-#include "units/BasicObject.h"
+#include "core/BasicObject.h"
 
 namespace regolith {
 

@@ -15,7 +15,7 @@
 #include "map/MapController.h"
 #include "map/NodeType.h"
 #include "map/PathFinding.h"
-#include "map/WorldHash.h"
+#include "presentation/WorldHash.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/Texture2D.h"

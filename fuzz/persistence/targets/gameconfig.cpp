@@ -1,4 +1,4 @@
-// fuzz-libs: regolith_core
+// fuzz-libs: regolith_game
 #include "FuzzHarness.h"
 #include "core/GameConfigDataFields.h"
 

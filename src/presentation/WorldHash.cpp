@@ -1,4 +1,4 @@
-#include "map/WorldHash.h"
+#include "presentation/WorldHash.h"
 
 #include <algorithm>
 

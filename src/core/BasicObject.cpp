@@ -1,4 +1,4 @@
-#include "units/BasicObject.h"
+#include "core/BasicObject.h"
 
 #include <string_view>
 

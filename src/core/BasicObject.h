@@ -5,6 +5,7 @@
 #include "core/FactionName.h"
 #include "platform/Component.h"
 #include "platform/Vector.h"
+#include "platform/WeakRef.h"
 
 namespace regolith {
 
@@ -28,8 +29,8 @@ public:
     bool alive = false;
     float hp = 0.0f;
     float startHp = 0.0f;
-    // Units currently attacking this object.
-    std::vector<BasicUnit*> attackers;
+    // Units currently attacking this object; a destroyed attacker reads empty.
+    std::vector<WeakRef<BasicUnit>> attackers;
 
     // Renderers that take the faction material; any may be absent.
     SkinnedMeshRenderer* mr = nullptr;

@@ -11,6 +11,7 @@
 #include "persistence/Serializer.h"
 #include "persistence/SerializerSettings.h"
 #include "platform/Application.h"
+#include "platform/DataFileReader.h"
 #include "platform/Debug.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -33,6 +34,13 @@ void GameConfig::Start() {
     filePath = ConfigFilePath();
     CreateMapSizeList();
     MakeData();
+    if (requestedMapSize) {
+        // Asked for from outside the scene: the record takes it even when its file cannot be
+        // written, so the size asked for is the size this scene builds.
+        gameConfigData.mapSize = *requestedMapSize;
+        gameConfigData.loadFromSaveNow = false;
+        SaveGameConfigData();
+    }
     if (sceneName == SceneName::dashBoard) {
         // A new game needs at least one spawner allowed; the next save keeps the 1.
         if (gameConfigData.enemySpawnersCount == 0) {
@@ -56,22 +64,31 @@ void GameConfig::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameConfig::MakeData() {
-    if (!Files::Exists(filePath)) {
-        MakeNewConfigDataFile();
-        SaveGameConfigData();
-        return;
-    }
     Serializer serializer;
-    auto read = serializer.DeSerializeFromFile<GameConfigData>(filePath, true, true, pass());
-    if (!read.ok() || read.value == nullptr) {
-        // A damaged file, or one scrambled with another password, would otherwise stop every start.
-        Debug::LogError("Cannot read the configuration file " + filePath + ": " + read.error +
-                        "; a new configuration is made.");
+    std::unique_ptr<GameConfigData> loaded;
+    const DataFileReader::Result read = DataFileReader::Read(
+        filePath, kMaxFileBytes, [&](std::vector<std::uint8_t>& bytes, std::string& error) {
+            auto record = serializer.DeSerialize<GameConfigData>(&bytes, true, true, pass());
+            if (!record.ok() || record.value == nullptr) {
+                error = record.ok() ? std::string("no record in it") : record.error;
+                return false;
+            }
+            loaded = std::move(record.value);
+            return true;
+        });
+    fileWritable_ = read.mayWrite();
+    if (!read.ok()) {
+        // Missing or damaged (and kept aside): a new record in its place loses nothing. Unreadable:
+        // the player's settings may well be in it, so this run keeps the new record in memory only.
+        if (!fileWritable_) {
+            Debug::LogWarning("The configuration file " + filePath +
+                              " is not replaced; this run uses a new configuration and saves none of it");
+        }
         MakeNewConfigDataFile();
         SaveGameConfigData();
         return;
     }
-    gameConfigData = std::move(*read.value);
+    gameConfigData = std::move(*loaded);
     if (gameConfigData.configVersion != currenConfigVersion) {
         // A player of an older version has seen the story and the tutorial already.
         MakeNewConfigDataFile();
@@ -88,8 +105,8 @@ void GameConfig::MakeNewConfigDataFile() {
 }
 
 void GameConfig::SaveGameConfigData() {
-    if (filePath.empty()) {
-        return;  // before the start step there is no file to write
+    if (filePath.empty() || !fileWritable_) {
+        return;  // before the start step there is no file; an unreadable one is never overwritten
     }
     Serializer serializer;
     const SerializerStatus written =

@@ -46,10 +46,6 @@ void DestroyQueued(std::vector<Component*>& queue, std::vector<Component*>& regi
     flag = false;
 }
 
-Node* NodeUnder(const World* world, const Component& c) {
-    return BasicUnit::NodeAtPosition(world, c.transform().position());
-}
-
 }  // namespace
 
 void ObjectsController::Awake() {
@@ -98,17 +94,14 @@ void ObjectsController::AddBasesForDelete(UnitBase* unitBase) {
 
 void ObjectsController::OnEndOfFrame() {
     if (haveUnitForDelete) {
-        // A unit may be queued more than once in its death frame; it leaves its chunk and is
-        // destroyed only once.
+        // A unit may be queued more than once in its death frame; it is destroyed only once (and
+        // leaves its chunk list as it goes).
         std::vector<BasicUnit*> done;
         for (BasicUnit* unit : unitForDelete) {
             if (unit == nullptr || std::find(done.begin(), done.end(), unit) != done.end()) {
                 continue;
             }
             done.push_back(unit);
-            if (Node* node = NodeUnder(world, *unit); node != nullptr && node->nodeChunk != nullptr) {
-                EraseFirst(node->nodeChunk->chunkUnits, unit);
-            }
             unit->scene().Destroy(unit->gameObject());
         }
         unitForDelete.clear();
@@ -166,16 +159,16 @@ bool ObjectsController::CheckSameRoomForAttackFlag(const BasicUnit& u, const Fla
 }
 
 int ObjectsController::CheckSameSideCounterAttackers(const BasicUnit& u, const Flag& flag) {
-    k = static_cast<int>(std::count_if(flag.attackers.begin(), flag.attackers.end(), [&](const BasicUnit* a) {
-        return a != nullptr && a->factionName == u.factionName;
-    }));
+    k = static_cast<int>(
+        std::count_if(flag.attackers.begin(), flag.attackers.end(),
+                      [&](const WeakRef<BasicUnit>& a) { return a && a->factionName == u.factionName; }));
     return k;
 }
 
 bool ObjectsController::CheckSameSideAttackers(const BasicUnit& u, const Flag& flag) const {
-    const auto same = std::count_if(flag.attackers.begin(), flag.attackers.end(), [&](const BasicUnit* a) {
-        return a != nullptr && a->factionName == u.factionName;
-    });
+    const auto same =
+        std::count_if(flag.attackers.begin(), flag.attackers.end(),
+                      [&](const WeakRef<BasicUnit>& a) { return a && a->factionName == u.factionName; });
     return same > 5;
 }
 

@@ -7,6 +7,7 @@
 #include "core/FactionName.h"
 #include "platform/Component.h"
 #include "platform/Vector.h"
+#include "platform/WeakRef.h"
 
 namespace regolith {
 
@@ -20,7 +21,7 @@ struct Tile;
 class SystemConfig : public Component {
 public:
     World* world = nullptr;
-    BasicUnit* controlledUnit = nullptr;
+    WeakRef<BasicUnit> controlledUnit;
     const Template* unitForSpawn = nullptr;
     FactionName currentFacionNameForSpawn = FactionName::humansRed;
     const Template* buildingForSpawn = nullptr;

@@ -93,6 +93,15 @@ void ChunkController::StartGroundCheck() {
     }
 }
 
+void ChunkController::OnDestroy() {
+    for (Chunk* chunk : allChunks) {
+        for (BasicUnit* unit : chunk->chunkUnits) {
+            unit->unitChunk = nullptr;
+        }
+        chunk->chunkUnits.clear();
+    }
+}
+
 void ChunkController::UnitsChunkControllTimer(float dt) {
     unitChunkTime -= dt;
     if (unitChunkTime <= 0.0f) {
@@ -104,6 +113,9 @@ void ChunkController::UnitsChunkControllTimer(float dt) {
 void ChunkController::UnitsChunkControll() {
     for (Chunk* chunk : allChunks) {
         if (!chunk->chunkUnits.empty()) {
+            for (BasicUnit* unit : chunk->chunkUnits) {
+                unit->unitChunk = nullptr;
+            }
             chunk->chunkUnits.clear();
         }
     }
@@ -117,6 +129,7 @@ void ChunkController::UnitsChunkControll() {
         const Vector3 p = unit->transform().position();
         if (Chunk* chunk = GetChunkAt(p.x, p.z)) {
             chunk->chunkUnits.push_back(unit);
+            unit->unitChunk = chunk;
         }
     };
     for (Faction* faction : world->unitController->factionList) {

@@ -29,6 +29,8 @@ public:
     // Runs after the map exists (the scene starts controllers in order).
     void Start() override;
     void Update() override;
+    // The chunks go with the controller: units must not keep a link into them.
+    void OnDestroy() override;
 
     // The chunk at (x, y), or null off the chunk grid.
     Chunk* GetChunk(int x, int y) const;

@@ -389,7 +389,7 @@ void Flag::ClearNeiboursNodes(bool canSetItems) {
 }
 
 void Flag::ForgetAttackers(bool resetSearch) {
-    for (BasicUnit* attacker : attackers) {
+    for (BasicUnit* attacker : LiveTargets(attackers)) {
         attacker->mapObjectForAttack = nullptr;
         if (resetSearch) {
             attacker->findEnemyTime = Random::Range(0.1f, 0.5f);
@@ -400,7 +400,7 @@ void Flag::ForgetAttackers(bool resetSearch) {
 }
 
 void Flag::ReleaseDefenders() {
-    for (BasicUnit* defender : defenders) {
+    for (BasicUnit* defender : LiveTargets(defenders)) {
         defender->defender = false;
     }
     defenders.clear();

@@ -7,6 +7,7 @@
 #include "map/BasicMapObject.h"
 #include "map/PathFinding.h"
 #include "platform/Vector.h"
+#include "platform/WeakRef.h"
 
 namespace regolith {
 
@@ -77,7 +78,7 @@ public:
     std::vector<BuildSide> allBuildingSides;
     std::vector<Node*> possibleNodesForBuild;
     std::vector<Node*> nodeWithBuildings;
-    std::vector<BasicUnit*> defenders;
+    std::vector<WeakRef<BasicUnit>> defenders;
     float timeForCheckBuildings = TIME_START_FOR_CHECK_BUILDINGS;
     float timeForCheckEngineers = TIME_START_FOR_CHECK_BUILDINGS;
     float nextLevelTime = TIME_START_FOR_NEXT_LEVEL;

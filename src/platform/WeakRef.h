@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "platform/GameObject.h"
 
@@ -11,16 +12,16 @@ namespace regolith {
 // so that code holding on to another object can test for its absence instead of dangling.
 template <class T>
 class WeakRef {
-    static_assert(std::is_base_of_v<Component, T> || std::is_same_v<GameObject, T>,
-                  "WeakRef links a GameObject or a component");
-
 public:
     WeakRef() = default;
     WeakRef(std::nullptr_t) {}
     WeakRef(T* target) { Reset(target); }
     WeakRef(T& target) { Reset(&target); }
 
+    // The check lives here so that a class can hold links to a type it only declares.
     void Reset(T* target = nullptr) {
+        static_assert(std::is_base_of_v<Component, T> || std::is_same_v<GameObject, T>,
+                      "WeakRef links a GameObject or a component");
         ptr_ = target;
         if (target == nullptr) {
             life_.reset();
@@ -43,5 +44,35 @@ private:
     T* ptr_ = nullptr;
     std::weak_ptr<const bool> life_;
 };
+
+// Drops every link to the item and every link whose target is gone.
+template <class T>
+void EraseLink(std::vector<WeakRef<T>>& links, const T* item) {
+    std::erase_if(links, [item](const WeakRef<T>& l) { return !l || l.get() == item; });
+}
+
+template <class T>
+void AddLinkIfAbsent(std::vector<WeakRef<T>>& links, T* item) {
+    for (const WeakRef<T>& l : links) {
+        if (l.get() == item) {
+            return;
+        }
+    }
+    links.emplace_back(item);
+}
+
+// The live targets of a list of links, in order: a copy that stays valid while the loop body
+// changes the list.
+template <class T>
+std::vector<T*> LiveTargets(const std::vector<WeakRef<T>>& links) {
+    std::vector<T*> out;
+    out.reserve(links.size());
+    for (const WeakRef<T>& l : links) {
+        if (T* t = l.get()) {
+            out.push_back(t);
+        }
+    }
+    return out;
+}
 
 }  // namespace regolith

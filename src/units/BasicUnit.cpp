@@ -7,6 +7,7 @@
 #include "core/SystemConfig.h"
 #include "core/World.h"
 #include "map/BasicMapObject.h"
+#include "map/Chunk.h"
 #include "map/Flag.h"
 #include "map/Node.h"
 #include "map/PathFinding.h"
@@ -145,6 +146,24 @@ BasicMapObject* BasicUnit::CheckAnyWall(const Node& thisUnitNode, Node& pUnitNod
     return nullptr;
 }
 
+// Death takes a unit out of its lists, but a unit can also go without dying (erased, destroyed
+// with its scene, a turret removed at once): whatever is left must not point at freed memory.
+void BasicUnit::OnDestroy() {
+    if (unitChunk != nullptr) {
+        EraseAll(unitChunk->chunkUnits, this);
+        unitChunk = nullptr;
+    }
+    if (unitFactionAsset != nullptr) {
+        EraseAll(unitFactionAsset->allFactionUnitsList, this);
+        EraseAll(unitFactionAsset->gunTurretsList, this);
+        EraseAll(unitFactionAsset->engeneers, this);
+    }
+    RemoveFromSpawnedBases();
+    if (world != nullptr && world->objectsController != nullptr) {
+        EraseAll(world->objectsController->unitForDelete, this);
+    }
+}
+
 void BasicUnit::GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackPoint) {
     // Several hits can land in the frame of a death; the unit dies and is queued once.
     if (!alive) {
@@ -162,13 +181,11 @@ void BasicUnit::GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackP
         }
     } else {
         if (!alive) {
-            for (BasicUnit* a : std::vector<BasicUnit*>(attackers)) {
-                if (a != nullptr) {
-                    EraseAll(a->attackers, this);
-                }
+            for (BasicUnit* a : LiveTargets(attackers)) {
+                EraseLink(a->attackers, static_cast<BasicUnit*>(this));
             }
-            if (mapObjectForAttack != nullptr) {
-                EraseAll(mapObjectForAttack->attackers, this);
+            if (mapObjectForAttack) {
+                EraseLink(mapObjectForAttack->attackers, static_cast<BasicUnit*>(this));
                 mapObjectForAttack = nullptr;
             }
         }
@@ -210,8 +227,8 @@ void BasicUnit::GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackP
                     switch (reaction) {
                         case Reaction::fightBack:
                             unitForAttack = attackerUnit;
-                            AddIfAbsent(attackerUnit->attackers, this);
-                            AddIfAbsent(attackers, attackerUnit);
+                            AddLinkIfAbsent(attackerUnit->attackers, static_cast<BasicUnit*>(this));
+                            AddLinkIfAbsent(attackers, attackerUnit);
                             EnemyFindedAction();
                             break;
                         case Reaction::turretTarget:
@@ -261,10 +278,7 @@ void BasicUnit::RemoveFromSpawnedBases() {
 
 void BasicUnit::Die(bool /*flowNeed*/) {
     alive = false;
-    for (BasicUnit* a : attackers) {
-        if (a == nullptr) {
-            continue;
-        }
+    for (BasicUnit* a : LiveTargets(attackers)) {
         a->unitForAttack = nullptr;
         ReleaseAttacker(*a);
         if (a->unitWeapon != nullptr) {
@@ -279,20 +293,18 @@ void BasicUnit::Die(bool /*flowNeed*/) {
     }
     RemoveFromSpawnedBases();
     // Waits for the camera controller: the controlled unit's death leaves unit view (SetOutFormUnit).
-    if (mapObjectForAttack != nullptr) {
-        EraseAll(mapObjectForAttack->attackers, this);
+    if (mapObjectForAttack) {
+        EraseLink(mapObjectForAttack->attackers, static_cast<BasicUnit*>(this));
     }
-    if (unitForAttack != nullptr) {
-        EraseAll(unitForAttack->attackers, this);
+    if (unitForAttack) {
+        EraseLink(unitForAttack->attackers, static_cast<BasicUnit*>(this));
     }
-    for (BasicUnit* a : std::vector<BasicUnit*>(attackers)) {
-        if (a != nullptr) {
-            EraseAll(a->attackers, this);
-        }
+    for (BasicUnit* a : LiveTargets(attackers)) {
+        EraseLink(a->attackers, static_cast<BasicUnit*>(this));
     }
     attackers.clear();
-    if (defender && defendedFlag != nullptr) {
-        EraseAll(defendedFlag->defenders, this);
+    if (defender && defendedFlag) {
+        EraseLink(defendedFlag->defenders, static_cast<BasicUnit*>(this));
     }
 }
 

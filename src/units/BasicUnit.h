@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/BasicObject.h"
 #include "core/Enums.h"
 #include "core/EnumsList.h"
 #include "map/Flag.h"
 #include "map/GridPos.h"
 #include "platform/Tween.h"
 #include "platform/Vector.h"
-#include "core/BasicObject.h"
 
 namespace regolith {
 
@@ -18,6 +18,7 @@ class AudioSource;
 class BasicFx;
 class BasicMapObject;
 class BasicWeapon;
+class Chunk;
 class Collider;
 class Flag;
 class GameObject;
@@ -108,7 +109,7 @@ public:
     UnitName unitName = UnitName::humanPistol;
     bool isCivilian = false;
     bool defender = false;
-    Flag* defendedFlag = nullptr;
+    WeakRef<Flag> defendedFlag;
     std::vector<Node*> defFlagNodes;
     Transform* unitCam = nullptr;
     GameObject* unitModel = nullptr;
@@ -125,8 +126,8 @@ public:
     BasicFx* buildingFx = nullptr;
     std::vector<Node*> raycastResultToEnemy;
     int spawnedBaseId = 0;
-    BasicUnit* unitForAttack = nullptr;
-    BasicMapObject* mapObjectForAttack = nullptr;
+    WeakRef<BasicUnit> unitForAttack;
+    WeakRef<BasicMapObject> mapObjectForAttack;
     bool moveing = false;
     bool underControl = false;
     bool aiMovement = false;
@@ -155,8 +156,12 @@ public:
     float flagCheckTime = 0.0f;
     int forceRadius = 15;
     int rbStuffMass = 1;
+    // The chunk whose unit list holds this unit, kept by the re-bucketing so that the unit leaves
+    // that list however and wherever it leaves the world.
+    Chunk* unitChunk = nullptr;
 
     void Start() override;
+    void OnDestroy() override;
     void Die(bool flowNeed) override;
     void GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackPoint) override;
 

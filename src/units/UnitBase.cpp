@@ -155,10 +155,7 @@ void UnitBase::Die(bool /*flowNeed*/) {
     for (Node* n : nodesPlaceForAttack) {
         n->canSetItem = false;
     }
-    for (BasicUnit* a : std::vector<BasicUnit*>(attackers)) {
-        if (a == nullptr) {
-            continue;
-        }
+    for (BasicUnit* a : LiveTargets(attackers)) {
         a->mapObjectForAttack = nullptr;
         a->findEnemyTime = 0.1f;
         a->SetAllBehavoursIdleState();

@@ -27,7 +27,7 @@ namespace regolith::test {
 // the dirty mark can be read.
 class MapObjectsScene {
 public:
-    explicit MapObjectsScene(std::vector<std::string> lines) : map(std::move(lines)), chunk(0, 0) {
+    explicit MapObjectsScene(std::vector<std::string> lines) : chunk(0, 0), map(std::move(lines)) {
         game.Frames(1);  // GameConfig starts: factions exist from here on
         World& hub = world();
         hub.pathFinding = &map.pf;
@@ -79,9 +79,10 @@ public:
         mapController->mapIsDirty = false;
     }
 
+    // Outlives the scene: units still bucketed in it leave it when the scene goes.
+    Chunk chunk;
     mutable HeadlessGame game{HeadlessGame::kGame};
     CharMap map;
-    Chunk chunk;
     ObjectsController* objects = nullptr;
     MapController* mapController = nullptr;
     PrefubController* prefubs = nullptr;

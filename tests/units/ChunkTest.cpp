@@ -74,6 +74,56 @@ TEST_F(Chunks, AUnitPlacedBetweenRebucketingsJoinsAtTheNextOne) {
     s.faction(FactionName::alienRed).gunTurretsList.clear();
 }
 
+// However a unit leaves the world, no chunk list may keep it: the re-path pass would read a freed
+// object. Each case buckets a unit in chunk (1, 2), moves it across the border into (2, 2) and
+// takes it out before the next re-bucketing.
+TEST_F(Chunks, AUnitThatLeavesTheWorldLeavesTheChunkListItIsIn) {
+    enum class Exit { dieQueued, destroyedAtOnce, turretDestroyed };
+    for (Exit exit : {Exit::dieQueued, Exit::destroyedAtOnce, Exit::turretDestroyed}) {
+        SCOPED_TRACE(static_cast<int>(exit));
+        const bool turret = exit == Exit::turretDestroyed;
+        Unit& u = s.AddUnit(FactionName::humansRed, 20.5f, 40.5f,
+                            turret ? BasicUnit::UnitType::turret : BasicUnit::UnitType::unit);
+        s.game.Frames(1);
+        if (turret) {
+            s.faction(FactionName::humansRed).gunTurretsList.push_back(&u);
+        }
+        chunks->UnitsChunkControll();
+        Chunk* before = chunks->GetChunk(1, 2);
+        ASSERT_TRUE(Contains(before->chunkUnits, static_cast<BasicUnit*>(&u)));
+        u.transform().SetPosition({40.5f, 0.0f, 40.5f});
+        if (exit == Exit::dieQueued) {
+            u.Die(true);
+        } else {
+            if (turret) {
+                s.faction(FactionName::humansRed).gunTurretsList.clear();
+            }
+            s.scene().Destroy(u.gameObject());
+        }
+        s.game.Frames(1);
+        EXPECT_TRUE(before->chunkUnits.empty());
+        EXPECT_TRUE(chunks->GetChunk(2, 2)->chunkUnits.empty());
+        // The pass that used to read the freed unit.
+        before->chunkIsDirty = true;
+        chunks->IdleChunkUnitsAndCoastCheker();
+    }
+}
+
+TEST_F(Chunks, UnitsOutliveTheChunksOfAControllerThatGoes) {
+    ChunkController& other = s.scene().CreateGameObject("other").AddComponent<ChunkController>();
+    other.enabled = false;
+    other.MakeChunks(64);
+    Unit& u = s.AddUnit(FactionName::humansRed, 20.5f, 40.5f);
+    s.game.Frames(1);
+    other.UnitsChunkControll();
+    ASSERT_EQ(u.unitChunk, other.GetChunk(1, 2));
+    s.scene().Destroy(other.gameObject());
+    s.game.Frames(1);
+    EXPECT_EQ(u.unitChunk, nullptr);
+    s.scene().Destroy(u.gameObject());
+    s.game.Frames(1);
+}
+
 TEST_F(Chunks, DiagnosticGridLinesFollowTheChunkEdges) {
     const std::size_t before = s.scene().FindObjectsOfType<LineRenderer>().size();
     ChunkController& drawn = s.scene().CreateGameObject("drawn").AddComponent<ChunkController>();

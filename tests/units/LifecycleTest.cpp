@@ -6,6 +6,7 @@
 #include "UnitsTestSupport.h"
 #include "core/ObjectsController.h"
 #include "core/ObjectsSettings.h"
+#include "core/SystemConfig.h"
 #include "map/BasicMapObject.h"
 #include "map/Chunk.h"
 #include "map/Flag.h"
@@ -130,6 +131,34 @@ TEST(UnitDamage, DeathFreesAttackersTargetsFlagDefenceAndItsBase) {
     EXPECT_EQ(hunter.found, 0);  // the dead take no new targets
 }
 
+// An object may go without dying first (erased, destroyed with its scene): every link to it must
+// read empty afterwards, not dangle.
+TEST(UnitDamage, LinksToAnObjectThatIsDestroyedReadEmpty) {
+    UnitsScene s;
+    SpyUnit& hunter = s.AddUnit<SpyUnit>(FactionName::alienRed, 4, 3);
+    SpyUnit& prey = s.AddUnit<SpyUnit>(FactionName::humansBlue, 3, 3);
+    GameObject& fgo = s.scene().CreateGameObject("flag");
+    Flag& flag = fgo.AddComponent<Flag>();
+    s.game.Frames(1);
+    hunter.unitForAttack = &prey;
+    hunter.mapObjectForAttack = &flag;
+    hunter.defendedFlag = &flag;
+    prey.attackers = {&hunter};
+    flag.attackers = {&hunter};
+    s.world().systemConfig->controlledUnit = &prey;
+
+    s.scene().Destroy(prey.gameObject());
+    s.scene().Destroy(fgo);
+    s.game.Frames(1);
+    EXPECT_FALSE(hunter.unitForAttack);
+    EXPECT_FALSE(hunter.mapObjectForAttack);
+    EXPECT_FALSE(hunter.defendedFlag);
+    EXPECT_FALSE(s.world().systemConfig->controlledUnit);
+
+    s.scene().Destroy(hunter.gameObject());
+    s.game.Frames(1);
+}
+
 class DamageReaction : public ::testing::Test {
 protected:
     DamageReaction()
@@ -148,8 +177,8 @@ protected:
 TEST_F(DamageReaction, AFighterHitFromItsRoomFightsBackOnceTargeted) {
     u.GetDamage(1.0f, &near, {});
     EXPECT_EQ(u.unitForAttack, &near);
-    EXPECT_EQ(u.attackers, (std::vector<BasicUnit*>{&near}));
-    EXPECT_EQ(near.attackers, (std::vector<BasicUnit*>{&u}));
+    EXPECT_EQ(LiveTargets(u.attackers), (std::vector<BasicUnit*>{&near}));
+    EXPECT_EQ(LiveTargets(near.attackers), (std::vector<BasicUnit*>{&u}));
     EXPECT_EQ(u.found, 1);
     u.GetDamage(1.0f, &near, {});
     u.GetDamage(1.0f, &far, {});

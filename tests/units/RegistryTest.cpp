@@ -47,7 +47,9 @@ TEST(Registry, AUnitQueuedTwiceLeavesItsChunkAndIsDestroyedOnce) {
     s.game.Frames(1);
     Chunk chunk(0, 0);
     s.node(3, 4).nodeChunk = &chunk;
-    chunk.chunkUnits = {&u, &other};
+    chunk.chunkUnits = {&u, &other};  // as the re-bucketing leaves them
+    u.unitChunk = &chunk;
+    other.unitChunk = &chunk;
     WeakRef<Unit> gone(u);
     s.objects().AddUnitsForDelete(&u);
     s.objects().AddUnitsForDelete(&u);
@@ -59,6 +61,7 @@ TEST(Registry, AUnitQueuedTwiceLeavesItsChunkAndIsDestroyedOnce) {
     EXPECT_TRUE(s.objects().unitForDelete.empty());
     EXPECT_FALSE(s.objects().haveUnitForDelete);
     s.node(3, 4).nodeChunk = nullptr;
+    other.unitChunk = nullptr;
 }
 
 TEST(Registry, ABaseQueuedTwiceIsDestroyedOnceAndLeavesItsFaction) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,9 +135,15 @@ public:
     static constexpr std::int32_t kMinStartFlags = 1;
     static constexpr std::int32_t kMaxStartFlags = 5;
 
+    // No valid record comes near this; a longer file is not read.
+    static constexpr std::uint64_t kMaxFileBytes = 1u << 20;
+
     World* world = nullptr;
     // Full path of the configuration file, built at start.
     std::string filePath;
+    // A new map of this size asked for from outside the scene (the command line), set before the
+    // start step: the record takes it at start, whether or not its file can be written.
+    std::optional<std::int32_t> requestedMapSize;
     bool pause = false;
     std::vector<std::int32_t> mapSizesList;
     std::int32_t currentMapSizeIndex = 0;
@@ -217,6 +224,8 @@ private:
 
     // The factions and units of the scene; linked as world->unitController.
     std::unique_ptr<UnitController> unitController_;
+    // False after a file was found that could not be read: it is left as it is.
+    bool fileWritable_ = true;
 };
 
 }  // namespace regolith

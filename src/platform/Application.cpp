@@ -74,6 +74,10 @@ std::string Application::persistentDataPath() {
         std::string error;
         if (Files::CreateDirectory(path, error, 0700)) {
             s.ensuredDataPath = path;
+            // Writes cut short by a crash or a kill leave their temporary files behind.
+            for (const std::string& name : Files::RemoveStaleTemporaryFiles(path)) {
+                Debug::Log("Removed " + Files::Combine(path, name) + ", left by an interrupted write");
+            }
         } else {
             Debug::LogError("cannot create the data folder " + path + ": " + error);
         }

@@ -1,11 +1,14 @@
 #include "platform/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace regolith {
 
@@ -50,24 +53,37 @@ bool Files::DirectoryExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool Files::ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out, std::string& error,
-                         std::uint64_t maxBytes) {
+Files::ReadStatus Files::ReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error,
+                                  std::uint64_t maxBytes) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
+        const bool missing = errno == ENOENT;
         error = Why("cannot open", path);
-        return false;
+        return missing ? ReadStatus::missing : ReadStatus::unreadable;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? path + " is a folder" : Why("cannot read", path);
+    if (::fstat(fd, &st) != 0) {
+        error = Why("cannot read", path);
         ::close(fd);
-        return false;
+        return ReadStatus::unreadable;
     }
-    if (std::uint64_t(st.st_size) > maxBytes) {
+    // Only what fstat saw after the open counts: a name swapped between a check and the open
+    // cannot slip a pipe or a device past it.
+    if (!S_ISREG(st.st_mode)) {
+        error = path + (S_ISDIR(st.st_mode) ? " is a folder" : " is not a regular file");
+        ::close(fd);
+        return ReadStatus::notAFile;
+    }
+    const auto tooLarge = [&] {
         error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
         ::close(fd);
-        return false;
+        out.clear();
+        return ReadStatus::tooLarge;
+    };
+    if (std::uint64_t(st.st_size) > maxBytes) {
+        return tooLarge();
     }
     out.reserve(std::size_t(st.st_size));
     std::uint8_t buffer[65536];
@@ -80,22 +96,24 @@ bool Files::ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out
             error = Why("cannot read", path);
             ::close(fd);
             out.clear();
-            return false;
+            return ReadStatus::unreadable;
         }
         if (n == 0) {
             break;
         }
         // The file may grow while read; the bound still holds.
         if (out.size() + std::size_t(n) > maxBytes) {
-            error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
-            ::close(fd);
-            out.clear();
-            return false;
+            return tooLarge();
         }
         out.insert(out.end(), buffer, buffer + n);
     }
     ::close(fd);
-    return true;
+    return ReadStatus::ok;
+}
+
+bool Files::ReadAllBytes(const std::string& path, std::vector<std::uint8_t>& out, std::string& error,
+                         std::uint64_t maxBytes) {
+    return ReadFile(path, out, error, maxBytes) == ReadStatus::ok;
 }
 
 bool Files::ReadAllText(const std::string& path, std::string& out, std::string& error,
@@ -183,6 +201,60 @@ bool Files::Delete(const std::string& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+bool Files::Move(const std::string& from, const std::string& to, std::string& error) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        error = Why("cannot rename " + from + " to", to);
+        return false;
+    }
+    return true;
+}
+
+bool Files::IsTemporaryFileName(std::string_view name) {
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr std::size_t kRandomPart = 6;  // mkstemp's XXXXXX
+    if (name.size() <= kMark.size() + kRandomPart) {
+        return false;
+    }
+    const std::size_t mark = name.size() - kRandomPart - kMark.size();
+    if (name.substr(mark, kMark.size()) != kMark) {
+        return false;
+    }
+    for (const char c : name.substr(name.size() - kRandomPart)) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> Files::RemoveStaleTemporaryFiles(const std::string& folder, double minAgeSeconds) {
+    std::vector<std::string> removed;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return removed;
+    }
+    const double now = double(std::time(nullptr));
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (!IsTemporaryFileName(name)) {
+            continue;
+        }
+        struct stat st {};
+        // lstat: a link of that name is removed as a link, never followed.
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) {
+            continue;
+        }
+        if (now - double(st.st_mtime) < minAgeSeconds) {
+            continue;
+        }
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) {
+            removed.emplace_back(name);
+        }
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 std::string Files::Combine(std::string_view folder, std::string_view name) {

@@ -144,5 +144,60 @@ TEST(GameConfigFileTest, AnUnreadableFileIsReportedAndReplacedByANewRecord) {
     }
 }
 
+TEST(GameConfigFileTest, ADamagedFileIsKeptAsideBeforeTheNewRecordIsWritten) {
+    HeadlessGame game(HeadlessGame::kDashboard);
+    const std::vector<std::uint8_t> damaged = {'n', 'o', 't', ' ', 'a', ' ', 'r', 'e', 'c', 'o', 'r', 'd'};
+    std::string error;
+    ASSERT_TRUE(Files::WriteAllBytes(ConfigPath(game), damaged, error)) << error;
+    game.scenes().LoadScene(HeadlessGame::kDashboard);
+    game.Frames(1);
+    std::vector<std::uint8_t> kept;
+    ASSERT_TRUE(Files::ReadAllBytes(ConfigPath(game) + ".bad", kept, error)) << error;
+    EXPECT_EQ(kept, damaged);
+    EXPECT_EQ(ReadStored(ConfigPath(game)).configVersion, 1);
+}
+
+// A pipe stands for every file that is there but cannot be read (another user's file reads the
+// same way; the reader's own tests show that): start-up neither hangs nor writes over it.
+TEST(GameConfigFileTest, AFileThatCannotBeReadIsNeverWrittenOverAndTheRunUsesDefaults) {
+    HeadlessGame game(HeadlessGame::kDashboard);
+    ASSERT_EQ(::mkfifo(ConfigPath(game).c_str(), 0600), 0);
+    game.scenes().LoadScene(HeadlessGame::kDashboard);
+    game.Frames(1);
+    EXPECT_EQ(game.gameConfig().gameConfigData.startFlagsCount, 5);
+    game.gameConfig().RemoveStartFlagCount();  // a change saves...
+    EXPECT_EQ(game.gameConfig().gameConfigData.startFlagsCount, 4);
+    game.gameConfig().OnApplicationFocus(false);
+    game.scenes().LoadScene(HeadlessGame::kDashboard);  // ...and so does the next scene's start
+    game.Frames(1);
+    struct stat info {};
+    ASSERT_EQ(::lstat(ConfigPath(game).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_FALSE(Files::Exists(ConfigPath(game) + ".bad"));
+}
+
+TEST(GameConfigFileTest, AMapSizeAskedForAtStartIsUsedEvenWhenTheFileCannotBeWritten) {
+    for (const bool writable : {true, false}) {
+        HeadlessGame game(HeadlessGame::kDashboard);
+        if (!writable) {
+            ASSERT_EQ(::mkfifo(ConfigPath(game).c_str(), 0600), 0);
+        }
+        Record stored;
+        stored.loadFromSaveNow = true;
+        stored.buildingRuleConfigFixedVer508 = true;
+        if (writable) {
+            Store(ConfigPath(game), stored);
+        }
+        game.scenes().LoadScene(HeadlessGame::kDashboard);
+        game.gameConfig().requestedMapSize = 384;
+        game.Frames(1);
+        EXPECT_EQ(game.gameConfig().gameConfigData.mapSize, 384) << writable;
+        EXPECT_FALSE(game.gameConfig().gameConfigData.loadFromSaveNow) << writable;
+        if (writable) {
+            EXPECT_EQ(ReadStored(ConfigPath(game)).mapSize, 384);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace regolith

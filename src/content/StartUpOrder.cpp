@@ -22,6 +22,7 @@
 #include "platform/Camera.h"
 #include "platform/Quaternion.h"
 #include "platform/Scene.h"
+#include "presentation/BattleStats.h"
 #include "presentation/LODController.h"
 #include "presentation/VFXController.h"
 
@@ -89,6 +90,7 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         world.uiChecker = &AddController<UI>(scene, "UI");
         world.lodController = &AddController<LODController>(scene, "LODController");
         world.vFXController = &AddController<VFXController>(scene, "VFXController");
+        world.battleStats = &AddController<BattleStats>(scene, "BattleStats");
         mapObjectTemplates.WireInto(*world.vFXController);
         world.cameraMovement = &AddCameraRig(scene);
         world.cameraController = &AddController<CameraController>(scene, "CameraController");

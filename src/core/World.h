@@ -4,6 +4,7 @@
 
 namespace regolith {
 
+class BattleStats;
 class BlindsController;
 class BonusController;
 class ButtonController;
@@ -85,6 +86,8 @@ public:
     PricesSettings* pricesSettings = nullptr;
     ShopWindowsController* shopWindowsController = nullptr;
     BonusController* bonusController = nullptr;
+    // Totals of the battle for the tools; not part of the game's own state.
+    BattleStats* battleStats = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -23,6 +23,7 @@
 #include "platform/Texture2D.h"
 #include "platform/Tilemap.h"
 #include "platform/Time.h"
+#include "presentation/BattleStats.h"
 #include "presentation/VFXController.h"
 #include "units/BasicUnit.h"
 #include "units/UnitController.h"
@@ -418,6 +419,9 @@ void Flag::Capitureflag(BasicUnit& attacker) {
     } else {
         SetCapituredUnitState(attacker.factionName, faction->flagColorObjFx, faction->capitureFlagSound,
                               faction->capitureFlagFx, false, 0.0f);
+    }
+    if (world != nullptr && world->battleStats != nullptr) {
+        world->battleStats->FlagCaptured(attacker.factionName);
     }
     ForgetAttackers(false);
     ReleaseDefenders();

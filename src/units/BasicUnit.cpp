@@ -19,6 +19,7 @@
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "platform/Tweens.h"
+#include "presentation/BattleStats.h"
 #include "units/BasicWeapon.h"
 #include "units/Faction.h"
 #include "units/UnitBase.h"
@@ -56,6 +57,9 @@ void BasicUnit::Start() {
     SetFactionColor(unitFactionAsset);
     if (unitFactionAsset == nullptr) {
         return;
+    }
+    if (world->battleStats != nullptr) {
+        world->battleStats->UnitSpawned(factionName);
     }
     const ObjectsSettings& s = Settings(world);
     moveSpeed = unitFactionAsset->moveSpeed + Random::Range(-0.2f, 0.2f);
@@ -170,7 +174,14 @@ void BasicUnit::GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackP
         return;
     }
     hp -= damage;
+    if (world != nullptr && world->battleStats != nullptr && attackerUnit != nullptr) {
+        world->battleStats->DamageDealt(attackerUnit->factionName, damage);
+    }
     if (hp <= 0.0f) {
+        if (world != nullptr && world->battleStats != nullptr) {
+            world->battleStats->UnitDied(factionName,
+                                         attackerUnit != nullptr ? &attackerUnit->factionName : nullptr);
+        }
         Die(true);
     }
 

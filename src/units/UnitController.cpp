@@ -9,6 +9,7 @@
 #include "core/World.h"
 #include "map/PrefubController.h"
 #include "platform/Debug.h"
+#include "presentation/VFXController.h"
 
 namespace regolith {
 
@@ -166,12 +167,44 @@ void UnitController::InitFactions() {
                 }
                 break;
         }
-        // Waits for the effect controller, the sound library and the interface sprites: die,
-        // spawn and base-destroy effects, spawn sounds, flag signs, capture sound and effect,
-        // colour lines.
+        if (const VFXController* vfx = world != nullptr ? world->vFXController : nullptr) {
+            TakeRaceEffects(*f, *vfx);
+        }
         AddFaction(std::move(f));
     }
     MakeFactionEnemies();
+}
+
+void UnitController::TakeRaceEffects(Faction& f, const VFXController& vfx) {
+    switch (f.race) {
+        case Race::neutral:
+            // A neutral side captures nothing: no sign or capture effect.
+            f.dieVfx = vfx.neutralDieVfx;
+            f.spawnVfx = vfx.neutralSpawnVfx;
+            f.baseDestroyFx = vfx.neutralBaseDestroy;
+            break;
+        case Race::humans:
+            f.dieVfx = vfx.humanDieVfx;
+            f.spawnVfx = vfx.humanSpawnVfx;
+            f.baseDestroyFx = vfx.humanBaseDestroy;
+            f.flagColorObjFx = vfx.humanFlagFx;
+            f.capitureFlagFx = vfx.humanCapitureFx;
+            break;
+        case Race::mutants:
+            f.dieVfx = vfx.zombieDieVfx;
+            f.spawnVfx = vfx.zombieSpawnVfx;
+            f.baseDestroyFx = vfx.zombieBaseDestroy;
+            f.flagColorObjFx = vfx.zombieFlagFx;
+            f.capitureFlagFx = vfx.zombieCapitureFx;
+            break;
+        case Race::aliens:
+            f.dieVfx = vfx.alienDieVfx;
+            f.spawnVfx = vfx.alienSpawnVfx;
+            f.baseDestroyFx = vfx.alienBaseDestroy;
+            f.flagColorObjFx = vfx.alienFlagFx;
+            f.capitureFlagFx = vfx.alienCapitureFx;
+            break;
+    }
 }
 
 std::vector<Faction*>& UnitController::RaceList(Race race) {

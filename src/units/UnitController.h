@@ -12,6 +12,7 @@
 
 namespace regolith {
 
+class VFXController;
 class World;
 
 // Owner of the thirteen factions and of the spawn-button dictionaries of each race.
@@ -51,6 +52,8 @@ public:
 
 private:
     std::vector<Faction*>& RaceList(Race race);
+    // The race's die, spawn, base-destroy, flag-sign and capture effects.
+    static void TakeRaceEffects(Faction& f, const VFXController& vfx);
 
     // Every faction ever registered; a replaced one stays alive for members that still link it.
     std::vector<std::unique_ptr<Faction>> ownedFactions_;

@@ -152,6 +152,7 @@ TEST(FlagTest, CaptureByAnAnimalDestroysTheOwnersBases) {
     flag.attackers.push_back(&human);
     flag.Capitureflag(human);
     EXPECT_EQ(flag.factionName, FactionName::humansRed);
+    EXPECT_NE(flag.flagColorObject, nullptr) << "a captured flag flies its owner's banner";
     EXPECT_TRUE(flag.attackers.empty());
     EXPECT_EQ(human.mapObjectForAttack, nullptr);
 

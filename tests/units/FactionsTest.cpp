@@ -11,6 +11,7 @@
 #include "platform/Debug.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
+#include "presentation/VFXController.h"
 #include "support/HeadlessGame.h"
 #include "units/Faction.h"
 #include "units/UnitController.h"
@@ -72,6 +73,44 @@ TEST(Factions, RaceValuesColoursAndMaterials) {
     ASSERT_FALSE(aOrange.grad.colorKeys().empty());
     EXPECT_FLOAT_EQ(aOrange.grad.Evaluate(0.5f).g, 0.92f);
     EXPECT_EQ(red.allflags, &s.objects().flags);
+}
+
+// A captured flag flies the banner of the capturer's race, so every side must carry its race's
+// effects from the effect library.
+TEST(Factions, EachSideTakesItsRaceEffectsAndTheNeutralSideNoBanner) {
+    UnitsScene s;
+    const VFXController& vfx = *s.world().vFXController;
+    struct Case {
+        FactionName side;
+        const Template* die;
+        const Template* spawn;
+        const Template* baseDestroy;
+        const Template* sign;
+        const Template* capture;
+    };
+    const Case cases[] = {
+        {FactionName::humansBlue, vfx.humanDieVfx, vfx.humanSpawnVfx, vfx.humanBaseDestroy, vfx.humanFlagFx,
+         vfx.humanCapitureFx},
+        {FactionName::alienViolete, vfx.alienDieVfx, vfx.alienSpawnVfx, vfx.alienBaseDestroy, vfx.alienFlagFx,
+         vfx.alienCapitureFx},
+        {FactionName::mutantsRed, vfx.zombieDieVfx, vfx.zombieSpawnVfx, vfx.zombieBaseDestroy,
+         vfx.zombieFlagFx, vfx.zombieCapitureFx},
+        {FactionName::neutralUnitOrBuilding, vfx.neutralDieVfx, vfx.neutralSpawnVfx, vfx.neutralBaseDestroy,
+         nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const Faction& f = s.faction(c.side);
+        SCOPED_TRACE(f.assetIdString);
+        EXPECT_EQ(f.dieVfx, c.die);
+        EXPECT_EQ(f.spawnVfx, c.spawn);
+        EXPECT_EQ(f.baseDestroyFx, c.baseDestroy);
+        EXPECT_EQ(f.flagColorObjFx, c.sign);
+        EXPECT_EQ(f.capitureFlagFx, c.capture);
+    }
+    // The banners exist in the game scene's content.
+    EXPECT_NE(vfx.humanFlagFx, nullptr);
+    EXPECT_NE(vfx.alienFlagFx, nullptr);
+    EXPECT_NE(vfx.zombieFlagFx, nullptr);
 }
 
 TEST(Factions, ButtonDictionariesComeFromTheTemplateRegistry) {

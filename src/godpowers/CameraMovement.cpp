@@ -96,6 +96,10 @@ bool CameraMovement::GlobalInputAllowed() const {
         (world->uiChecker->IsPointerOverUIObject() || world->uiChecker->fingerDown)) {
         return false;
     }
+    // Any finger that pressed a button (a second finger too) keeps the map still while it is down.
+    if (scene().uiPointers().AnyPressOnInterface()) {
+        return false;
+    }
     // Waits for the god finger: while it paints, the drag belongs to the brush.
     return true;
 }

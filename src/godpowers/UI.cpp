@@ -13,7 +13,9 @@ void UI::Awake() {
 }
 
 void UI::Update() {
-    if (PrimaryDown() && IsPointerOverUIObject()) {
+    // The press was hit-tested when it began, before any button under it could move or hide
+    // itself; testing the point again now could find the map under a button just pressed.
+    if (PrimaryDown() && scene().uiPointers().PressBeganOnInterface(PrimaryPointer())) {
         fingerDown = true;
     }
     if (PrimaryUp()) {
@@ -29,6 +31,10 @@ bool UI::IsPointerOverUIObject() const {
         return UIRaycast::IsPointerOverUI(scene(), Input::GetTouch(0).position);
     }
     return UIRaycast::IsPointerOverUI(scene(), Vector2(Input::mousePosition()));
+}
+
+int UI::PrimaryPointer() {
+    return Input::touchCount() > 0 ? Input::GetTouch(0).fingerId : UIPointerDispatcher::kMousePointer;
 }
 
 bool UI::PrimaryDown() {

@@ -21,6 +21,8 @@ public:
 
     // The primary press edges: touch 0 beginning or ending, or the left mouse button.
     static bool PrimaryDown();
+    // The dispatcher's id of the primary pointer: touch 0, else the mouse.
+    static int PrimaryPointer();
     static bool PrimaryUp();
 };
 

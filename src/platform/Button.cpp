@@ -27,4 +27,36 @@ bool Button::Press() {
     return true;
 }
 
+bool Button::PointerDown() {
+    if (!IsInteractable()) {
+        return false;
+    }
+    if (holders_++ == 0) {
+        heldTime_ = 0.0f;
+    }
+    onPointerDown.Invoke();
+    return true;
+}
+
+void Button::PointerHeld(float unscaledDeltaTime) {
+    if (holders_ == 0) {
+        return;
+    }
+    heldTime_ += unscaledDeltaTime;
+    onHeld.Invoke();
+}
+
+void Button::PointerUp(bool click) {
+    if (holders_ == 0) {
+        return;
+    }
+    if (--holders_ == 0) {
+        heldTime_ = 0.0f;
+    }
+    onPointerUp.Invoke();
+    if (click) {
+        Press();
+    }
+}
+
 }  // namespace regolith

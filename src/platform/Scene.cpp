@@ -343,6 +343,8 @@ void Scene::Tick(float dt) {
     ++frames_;
 
     RunPendingStarts();
+    // Before every per-frame step: a press on the interface is known as such before map input runs.
+    uiPointers_.Dispatch(*this);
     ForEachRunning([](Component& c) { Guarded(c, "Update", [&c] { c.Update(); }); });
     RunPendingStarts();
     tweens_.Advance(Time::deltaTime(), Time::unscaledDeltaTime());

@@ -11,6 +11,7 @@
 #include "platform/Quaternion.h"
 #include "platform/Template.h"
 #include "platform/TweenManager.h"
+#include "platform/UIPointerDispatcher.h"
 #include "platform/Vector.h"
 #include "platform/WeakRef.h"
 
@@ -101,6 +102,8 @@ public:
     void SetVisible(GameObject& object, bool visible);
 
     TweenManager& tweens() { return tweens_; }
+    // The frame's pointers on the interface; dispatched at the start of every Tick.
+    const UIPointerDispatcher& uiPointers() const { return uiPointers_; }
 
     // A scene starts with a RigidbodyWorld; another world (or null, for none) may replace it.
     void SetPhysicsWorld(std::unique_ptr<PhysicsWorld> world) { physics_ = std::move(world); }
@@ -148,6 +151,7 @@ private:
     double fixedAccumulator_ = 0.0;
     std::int64_t frames_ = 0;
     TweenManager tweens_;
+    UIPointerDispatcher uiPointers_;
     std::unique_ptr<PhysicsWorld> physics_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessRunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Application.h"
@@ -26,6 +27,21 @@ void HeadlessRunner::Tap(std::int64_t frame, Vector2 position, int fingerId) {
     touches_.emplace(frame, t);
     t.phase = TouchPhase::Ended;
     touches_.emplace(frame + 1, t);
+}
+
+void HeadlessRunner::Hold(std::int64_t frame, Vector2 position, int frames, int fingerId) {
+    Touch t;
+    t.fingerId = fingerId;
+    t.position = position;
+    t.deltaTime = frameTime_;
+    t.phase = TouchPhase::Began;
+    touches_.emplace(frame, t);
+    t.phase = TouchPhase::Stationary;
+    for (int i = 1; i <= frames; ++i) {
+        touches_.emplace(frame + i, t);
+    }
+    t.phase = TouchPhase::Ended;
+    touches_.emplace(frame + std::max(frames, 0) + 1, t);
 }
 
 void HeadlessRunner::Drag(std::int64_t frame, Vector2 from, Vector2 to, int frames, int fingerId) {

@@ -25,6 +25,8 @@ public:
     void At(std::int64_t frame, std::function<void(InputState&)> edit);
     // A touch that begins at `frame` and ends at `frame + 1` in the same place.
     void Tap(std::int64_t frame, Vector2 position, int fingerId = 0);
+    // A touch that begins at `frame`, stays still for `frames` frames and ends after them.
+    void Hold(std::int64_t frame, Vector2 position, int frames, int fingerId = 0);
     // A touch from `from` to `to`: Began at `frame`, Moved over `frames` frames, Ended after.
     void Drag(std::int64_t frame, Vector2 from, Vector2 to, int frames, int fingerId = 0);
     void Key(std::int64_t frame, KeyCode key, bool down);

@@ -376,14 +376,16 @@ Node* Flag::GetNearNode() {
 
 void Flag::ClearNeiboursNodes(bool canSetItems) {
     PathFinding* pf = Grid();
-    if (pf == nullptr || objectNode == nullptr) {
+    // A flag just placed has not started yet: its node is the one under it, so the block holds
+    // before anything else is placed around it.
+    const Node* centre = objectNode != nullptr ? objectNode : NodeAt(transform().position());
+    if (pf == nullptr || centre == nullptr) {
         return;
     }
     for (int i = -1; i <= 1; ++i) {
         for (int j = -1; j <= 1; ++j) {
-            if (pf->IsInside(objectNode->x + i, objectNode->y + j)) {
-                pf->pathfindingGrid->GetNodeAt(objectNode->x + i, objectNode->y + j)->canSetItem =
-                    canSetItems;
+            if (pf->IsInside(centre->x + i, centre->y + j)) {
+                pf->pathfindingGrid->GetNodeAt(centre->x + i, centre->y + j)->canSetItem = canSetItems;
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -15,11 +16,11 @@
 #include "map/MapController.h"
 #include "map/NodeType.h"
 #include "map/PathFinding.h"
-#include "presentation/WorldHash.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/Texture2D.h"
 #include "platform/Transform.h"
+#include "presentation/WorldHash.h"
 #include "support/HeadlessGame.h"
 
 namespace regolith {
@@ -207,6 +208,26 @@ TEST(MapGeneration, OneStartFlagLandsOnEachPositionOverSeeds) {
     }
     for (int n : hits) {
         EXPECT_GT(n, 0);
+    }
+}
+
+// Map generation places objects right after the flags, before they start: the block around a
+// flag must be closed from the moment it is placed.
+TEST(MapGeneration, AFlagClosesItsBlockAsSoonAsItIsPlaced) {
+    auto game = NewMap(3, 128, 1);
+    PathFinding& pf = *game->world().pathFinding;
+    for (int i = -2; i <= 2; ++i) {
+        for (int j = -2; j <= 2; ++j) {
+            pf.pathfindingGrid->GetNodeAt(20 + i, 40 + j)->canSetItem = true;
+        }
+    }
+    Flag* flag = pf.SpawnFlag({Vector3{20.5f, 0.0f, 40.5f}, PathFinding::FlagPosName::center});
+    ASSERT_NE(flag, nullptr);
+    for (int i = -2; i <= 2; ++i) {
+        for (int j = -2; j <= 2; ++j) {
+            const bool inBlock = std::abs(i) <= 1 && std::abs(j) <= 1;
+            EXPECT_EQ(pf.pathfindingGrid->GetNodeAt(20 + i, 40 + j)->canSetItem, !inBlock) << i << "," << j;
+        }
     }
 }
 

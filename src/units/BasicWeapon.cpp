@@ -1,0 +1,285 @@
+#include "units/BasicWeapon.h"
+
+#include <string>
+
+#include "core/GameConfig.h"
+#include "core/ObjectsController.h"
+#include "core/SystemConfig.h"
+#include "core/WeaponsSettings.h"
+#include "core/World.h"
+#include "map/BasicMapObject.h"
+#include "map/Chunk.h"
+#include "map/Node.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "presentation/BattleStats.h"
+#include "presentation/LODController.h"
+#include "presentation/SoundLibrary.h"
+#include "units/BasicUnit.h"
+#include "units/UnitBase.h"
+
+namespace regolith {
+
+namespace {
+
+constexpr float kFreeSwingUnitReach = 1.5f;
+constexpr float kFreeSwingBaseReach = 1.0f;
+
+// The owner forgets its unit target, and the target forgets its attacker.
+void DropUnitTarget(BasicUnit& owner) {
+    if (BasicUnit* t = owner.unitForAttack.get()) {
+        EraseLink(t->attackers, &owner);
+    }
+    owner.unitForAttack = nullptr;
+}
+
+}  // namespace
+
+const WeaponsSettings& BasicWeapon::Settings() const {
+    static const WeaponsSettings defaults;
+    return world != nullptr && world->weaponsSettings != nullptr ? *world->weaponsSettings : defaults;
+}
+
+void BasicWeapon::SetWeaponSettings(float pDamage, float pSpeed, int pInCase, float pVision, float pAttack,
+                                    float pBulletReload, float pCaseReload) {
+    damage = pDamage;
+    bullesSpeed = pSpeed;
+    buletInCase = pInCase;
+    visionDistance = pVision;
+    attackDistance = pAttack;
+    startBulletReloadTime = pBulletReload;
+    startCaseReloadTime = pCaseReload;
+}
+
+void BasicWeapon::Start() {
+    BasicStuff::Start();
+    if (BasicUnit* owner = weaponOwner.get()) {
+        factionName = owner->factionName;
+    } else {
+        Debug::Log("weapon owner not set " + gameObject().name);
+    }
+    GetWeaponSettings();
+}
+
+bool BasicWeapon::IsPlayerWeapon() const {
+    const BasicUnit* owner = weaponOwner.get();
+    return owner != nullptr && owner->unitWeapon == this && world != nullptr &&
+           world->systemConfig != nullptr && world->systemConfig->controlledUnit.get() == owner;
+}
+
+bool BasicWeapon::InArrowView() const {
+    return world != nullptr && world->lodController != nullptr &&
+           world->lodController->lodMode == LodMode::arrowview;
+}
+
+void BasicWeapon::Update() {
+    BasicUnit* owner = weaponOwner.get();
+    if (owner == nullptr || !owner->alive || world == nullptr || world->gameConfig == nullptr ||
+        world->gameConfig->sceneName != GameConfig::SceneName::gameScene || world->gameConfig->pause) {
+        return;
+    }
+    if (shootStarted) {
+        if (caseReload) {
+            CaseReloadTimer();
+        } else {
+            BulletShootTimer();
+        }
+    }
+    if (caseReload && IsPlayerWeapon()) {
+        CaseReloadTimer();
+    }
+}
+
+void BasicWeapon::SetShootStarted() {
+    shootStarted = true;
+    if (IsPlayerWeapon()) {
+        bulletReloadTime = 0.0f;
+    }
+}
+
+void BasicWeapon::BulletShootTimer() {
+    bulletReloadTime -= Time::deltaTime();
+    if (bulletReloadTime > 0.0f) {
+        return;
+    }
+    BasicUnit* owner = weaponOwner.get();
+    if (owner == nullptr) {
+        return;
+    }
+    if (IsPlayerWeapon()) {
+        bulletReloadTime = startBulletReloadTime * 0.5f;
+        Shoot();
+        return;
+    }
+    bulletReloadTime = startBulletReloadTime;
+    const Vector3 ownerPos = owner->transform().position();
+    if (BasicUnit* target = owner->unitForAttack.get()) {
+        if (Vector3::Distance(ownerPos, target->transform().position()) > attackDistance) {
+            const Node* here = BasicUnit::NodeAtPosition(world, transform().position());
+            const Node* there = target->CurrentNode();
+            if (here != nullptr && there != nullptr && here->roomNum == there->roomNum) {
+                // The chase timer of the behaviour plans the new path.
+                owner->SetUnitMoveToEnemyState();
+            } else {
+                DropUnitTarget(*owner);
+                owner->SetAllBehavoursIdleState();
+            }
+            return;
+        }
+    } else if (BasicMapObject* object = owner->mapObjectForAttack.get()) {
+        if (Vector3::Distance(ownerPos, object->transform().position()) > attackDistance) {
+            owner->SeUnitMoveToEnemyBaseState();
+            return;
+        }
+    } else {
+        shootStarted = false;
+        return;
+    }
+    Shoot();
+    buletShootedFromCase += 1;
+    if (buletShootedFromCase == buletInCase) {
+        caseReload = true;
+        buletShootedFromCase = 0;
+        caseReloadTime = startCaseReloadTime;
+    }
+}
+
+void BasicWeapon::CaseReloadTimer() {
+    if (!caseReload) {
+        return;
+    }
+    if (IsPlayerWeapon()) {
+        caseReloadTime = 0.0f;
+    }
+    caseReloadTime -= Time::deltaTime();
+    if (caseReloadTime > 0.0f) {
+        return;
+    }
+    caseReload = false;
+    BasicUnit* owner = weaponOwner.get();
+    if (owner == nullptr) {
+        return;
+    }
+    if (BasicUnit* target = owner->unitForAttack.get()) {
+        const Node* here = BasicUnit::NodeAtPosition(world, transform().position());
+        Node* there = target->CurrentNode();
+        if (here != nullptr && there != nullptr &&
+            owner->CheckWallsWithHitBuBullet(*here, *there) != nullptr) {
+            shootStarted = false;
+            DropUnitTarget(*owner);
+            owner->SetAllBehavoursIdleState();
+        }
+        return;
+    }
+    if (BasicMapObject* object = owner->mapObjectForAttack.get()) {
+        if (!object->alive) {
+            EraseLink(object->attackers, owner);
+            owner->mapObjectForAttack = nullptr;
+            owner->SetAllBehavoursIdleState();
+        }
+        return;
+    }
+    shootStarted = false;
+    owner->mapObjectForAttack = nullptr;
+    owner->SetAllBehavoursIdleState();
+}
+
+Transform* BasicWeapon::GetMuzzle() const {
+    if (InArrowView() && !muzzlePlacesLod.empty() && muzzlePlacesLod.front() != nullptr) {
+        return muzzlePlacesLod.front();
+    }
+    if (!muzzlePlaces.empty() && muzzlePlaces.front() != nullptr) {
+        return muzzlePlaces.front();
+    }
+    return &transform();
+}
+
+Transform* BasicWeapon::DetailMuzzle(std::size_t index) const {
+    if (index < muzzlePlaces.size() && muzzlePlaces[index] != nullptr) {
+        return muzzlePlaces[index];
+    }
+    return index == 0 ? GetMuzzle() : nullptr;
+}
+
+BasicObject* BasicWeapon::OwnerTarget() const {
+    const BasicUnit* owner = weaponOwner.get();
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    if (BasicUnit* unit = owner->unitForAttack.get()) {
+        return unit;
+    }
+    return owner->mapObjectForAttack.get();
+}
+
+Vector3 BasicWeapon::SpreadEuler(const Transform& muzzle, float spread) {
+    Vector3 e = muzzle.eulerAngles();
+    e.x += Random::Range(-spread, spread);
+    e.y += Random::Range(-spread, spread);
+    return e;
+}
+
+void BasicWeapon::PlayShotSound(const AudioClip* clip) {
+    if (world != nullptr && world->soundLibrary != nullptr) {
+        world->soundLibrary->MakeBulletSoundWithCheck(source, clip);
+    }
+}
+
+void BasicWeapon::CountShot() {
+    if (world != nullptr && world->battleStats != nullptr) {
+        world->battleStats->ShotFired(factionName);
+    }
+}
+
+void BasicWeapon::PunchRelease() {
+    BasicUnit* owner = weaponOwner.get();
+    if (owner == nullptr) {
+        return;
+    }
+    const Vector3 weaponPos = transform().position();
+    if (BasicUnit* target = owner->unitForAttack.get()) {
+        target->GetDamage(damage, owner, weaponPos);
+        MakeImpact(target);
+        return;
+    }
+    if (BasicMapObject* object = owner->mapObjectForAttack.get()) {
+        object->GetDamage(damage, owner, weaponPos);
+        MakeImpact(object);
+        return;
+    }
+    // A free swing of the player: whatever stands one step ahead.
+    const Transform& ot = owner->transform();
+    const Vector3 ownerPos = ot.position();
+    if (Node* ahead = BasicUnit::NodeAtPosition(world, ownerPos + ot.forward())) {
+        if (ahead->nodeChunk != nullptr) {
+            for (BasicUnit* u : ahead->nodeChunk->chunkUnits) {
+                if (u != nullptr && u->alive && u != owner && u->factionName != factionName &&
+                    Vector3::Distance(u->transform().position(), weaponPos) < kFreeSwingUnitReach) {
+                    u->GetDamage(damage, owner, weaponPos);
+                    MakeImpact(u);
+                    break;
+                }
+            }
+        }
+        if (BasicMapObject* object = ahead->mapObject) {
+            MakeImpact(object);
+            object->GetDamage(damage, owner, weaponPos);
+        }
+    }
+    if (world == nullptr || world->objectsController == nullptr) {
+        return;
+    }
+    for (UnitBase* base : world->objectsController->GetAllBuildings(*owner)) {
+        if (base != nullptr &&
+            Vector3::Distance(base->transform().position(), ownerPos) < kFreeSwingBaseReach) {
+            base->GetDamage(damage, owner, ownerPos);
+            MakeImpact(base);
+            break;
+        }
+    }
+}
+
+}  // namespace regolith

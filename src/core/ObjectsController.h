@@ -133,6 +133,52 @@ public:
         return scene().Instantiate(*recipe, position, rotation).template GetComponent<T>();
     }
 
+    // Typed pool getters: a free member moved, turned and activated, or a new one from its
+    // template. Null when a new one is needed and the template is missing.
+    BulletImpact* GetZombieZmeyImpact(Vector3 position, Quaternion rotation);
+    BulletImpact* GetZombieSkorpionImpact(Vector3 position, Quaternion rotation);
+    BulletImpact* GetZombiePoisonImpact(Vector3 position, Quaternion rotation);
+    BulletImpact* GetZombieMeleeImpact(Vector3 position, Quaternion rotation);
+    BulletImpact* GetZombieGigatnBitaImpact(Vector3 position, Quaternion rotation);
+    BazookaImpact* GetMutantTankBulletImpact(Vector3 position, Quaternion rotation);
+    BazookaImpact* GetHumanBazzokaImpact(Vector3 position, Quaternion rotation);
+    BulletImpact* GetHumanRifleImpact(Vector3 position, Quaternion rotation);
+    BulletImpact* GetHumanPistolImpact(Vector3 position, Quaternion rotation);
+    BulletImpact* GetHumanMeleeImpact(Vector3 position, Quaternion rotation);
+    // Shares the alien bazooka pool and template.
+    BazookaImpact* GetAlienHoverTankBulletImpact(Vector3 position, Quaternion rotation);
+    BazookaImpact* GetAlienBazzokaImpact(Vector3 position, Quaternion rotation);
+    FireImpact* GetAlienFireImpact(Vector3 position, Quaternion rotation);
+    BulletImpact* GetAlienRifleImpact(Vector3 position, Quaternion rotation);
+    BulletImpact* GetAlienPistolImpact(Vector3 position, Quaternion rotation);
+    BulletImpact* GetAlienHitMileeWeaponImpact(Vector3 position, Quaternion rotation);
+    MuzzleFlire* GetMutantTankMuzzleFlire(Vector3 position, Quaternion rotation);
+    MuzzleFlire* GetHumanBazookaFireMuzzleFlireList(Vector3 position, Quaternion rotation);
+    MuzzleFlire* GetHumanPistolRifleFireMuzzleFlireList(Vector3 position, Quaternion rotation);
+    MuzzleFlire* GetZombieZmeyMuzzleFlireList(Vector3 position, Quaternion rotation);
+    MuzzleFlire* GetZombiePoisonMuzzleFlireList(Vector3 position, Quaternion rotation);
+    MuzzleFlire* GetAlienLaserMuzzleFlireList(Vector3 position, Quaternion rotation);
+    BasicBullet* GetZombiePoisonBullet(Vector3 position, Quaternion rotation);
+    BasicBullet* GetMutantTankPoisonBullet(Vector3 position, Quaternion rotation);
+    BasicBullet* GetZombieZmeyBullet(Vector3 position, Quaternion rotation);
+    BasicBullet* GetzombieScorpionShootBullet(Vector3 position, Quaternion rotation);
+    BasicBullet* GetAlienStarBullet(Vector3 position, Quaternion rotation);
+    BasicBullet* GetAlienBlasterBullet(Vector3 position, Quaternion rotation);
+    BasicBullet* GetAlienBAzookaBullet(Vector3 position, Quaternion rotation);
+    BasicBullet* GetAlienHoverTankBullet(Vector3 position, Quaternion rotation);
+    BasicBullet* GetAlienRailGunullet(Vector3 position, Quaternion rotation);
+    BasicBullet* GetAlienRifleBullet(Vector3 position, Quaternion rotation);
+    BasicBullet* GetAlienLaserPistolBullet(Vector3 position, Quaternion rotation);
+    BasicBullet* GetHumanRifleBullet(Vector3 position, Quaternion rotation);
+    // A reused projectile takes the Euler angles (the weapon's spread); a new one the quaternion.
+    BasicBullet* GetHumanPistolBullet(Vector3 position, Quaternion rotation, Vector3 eulerAngles);
+    // Never pooled: a new rocket every shot (destroyed when it is released).
+    BasicBullet* GetBazookaBullet(Vector3 position, Quaternion rotation);
+    // Skill impacts. A reused impact is moved but keeps its rotation; the rotation is used only for
+    // a new instance. groundDamage is the caller's choice for this activation, reused or new.
+    BasicImpact* GetImpactFromList(std::vector<BasicImpact*>& list, Vector3 position, Quaternion rotation,
+                                   const Template* impactPrefub, bool groundDamage = false);
+
     std::vector<UnitBase*> GetAllBuildings(const BasicUnit& u) const;
     Flag* GetAllOtherSideFlags(const BasicUnit& u);
     Flag* GetAllNeutralFlags(const BasicUnit& u);

@@ -102,6 +102,13 @@ public:
     const Template* alienPistolBulletImpact = nullptr;
     const Template* alienHitMileeWeaponImpact = nullptr;
 
+    // God-skill templates the units reach: the danger-zone strike, the zombie bomb's blast and the
+    // mutant bomb thrower's mini bomb with its blast.
+    const Template* lightingPrefub = nullptr;
+    const Template* zombieBombImpactPrefub = nullptr;
+    const Template* mutantMiniBombPrefub = nullptr;
+    const Template* mutantMiniBombImpactPrefub = nullptr;
+
     void Awake() override;
 
     // i = 2: a 5 x 5 stone, i = 1: a 3 x 3 stone, otherwise any size; null when none is wired.

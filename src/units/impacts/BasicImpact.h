@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "core/BasicObject.h"
+
+namespace regolith {
+
+class AudioSource;
+class BasicUnit;
+class Node;
+class ObjectsController;
+class ParticleSystem;
+
+// Base of every pooled explosion: at its activation it damages the living units of any side within
+// its radius (its chunk and the neighbouring chunks), the map objects in the square of nodes around
+// it, and may scorch the ground; it stays busy for its active time, then waits in its pool.
+class BasicImpact : public BasicObject {
+public:
+    int damageRadius = 0;
+    float damage = 0.0f;
+    bool withGroundDamage = false;
+    bool isActive = false;
+    float activeTime = 3.0f;
+    float activeTimeCONST = 3.0f;
+    ParticleSystem* ps = nullptr;
+    AudioSource* source = nullptr;
+    // Scratch list of the nodes to scorch.
+    std::vector<Node*> paintNodes;
+
+    void Awake() override;
+    // Takes its settings, activates and joins its pool.
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    virtual void MakeImpactSound() {}
+    virtual void TakeSettings() {}
+    virtual void MakeDamage(bool groundDamage);
+    virtual void MageGroundDamage();
+
+    // Busy from here until its active time runs out; plays, sounds and deals its damage.
+    virtual void SetActive();
+    virtual void SetUnActive();
+    void SetGroundDamage() { withGroundDamage = true; }
+    // The registry list this kind joins at its start; null for impacts outside any pool.
+    virtual std::vector<BasicImpact*>* ImpactPool(ObjectsController& /*objects*/) { return nullptr; }
+
+    // The node under the impact (truncated x and z), or null off the map.
+    Node* ImpactNode() const;
+
+protected:
+    // Counts the active time down; at its end the impact is free again.
+    void ActiveTimer();
+    // Damage to the units around and the objects in the square, without ground marks.
+    void DamageUnits();
+    void ObjectDamageAndMove();
+    // Scorches dark and light discs of the given wave sizes around the impact's node.
+    void ScorchDiscs(int darkWaves, float darkDist, int lightWaves, float lightDist);
+
+private:
+    // Copy of the units to hit, so that deaths during the pass cannot disturb the chunk lists.
+    std::vector<BasicUnit*> unitsScratch_;
+    bool inPool_ = false;
+};
+
+}  // namespace regolith

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "core/BasicObject.h"
+#include "platform/Vector.h"
+#include "units/impacts/BasicImpact.h"
+
+namespace regolith {
+
+class Node;
+class Rigidbody;
+
+// The blast of a thrown mini bomb: a small radius, and a 3 x 3 patch of dark scorched ground.
+class MiniMutantBombImact : public BasicImpact {
+public:
+    static constexpr int kDamageRadius = 3;
+    static constexpr float kDamage = 10.0f;
+
+    void TakeSettings() override;
+    void MakeImpactSound() override;
+    void MageGroundDamage() override;
+    std::vector<BasicImpact*>* ImpactPool(ObjectsController& objects) override;
+};
+
+// The mutant bomb thrower's bomb: thrown, it lies where it lands, lit from the start, and blows up
+// 3 s after it was thrown. Its node takes no building while it lies there.
+class MiniMutantBomb : public BasicObject {
+public:
+    static constexpr float kFuse = 3.0f;
+
+    Rigidbody* rb = nullptr;
+    bool fireUp = false;
+    float timeForExplode = kFuse;
+    Node* objectNode = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void SetDirection(Vector3 dir, float pSpeed);
+    void SetFireUp() { fireUp = true; }
+    // The blast where the bomb lies; nothing once it has gone off.
+    void Explode();
+    void NodeThingsAfterDie();
+
+private:
+    // The bomb blocked its node itself (a node already blocked stays as it was).
+    bool blockedNode_ = false;
+};
+
+}  // namespace regolith

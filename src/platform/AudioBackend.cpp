@@ -1,6 +1,8 @@
 #include "platform/AudioBackend.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/AudioClip.h"
 
@@ -42,6 +44,46 @@ void MixVoicesInto(std::span<float> out, int channels, int sampleRate, std::span
             pos += step;
         }
     }
+}
+
+void AudioLimiter::Process(std::span<float> buffer, int channels, int sampleRate) {
+    if (channels < 1 || sampleRate < 1) {
+        return;
+    }
+    // One-pole recovery towards unity gain over the release time.
+    const float release = 1.0f - std::exp(-1.0f / (kReleaseSeconds * float(sampleRate)));
+    const std::size_t frames = buffer.size() / std::size_t(channels);
+    for (std::size_t f = 0; f < frames; ++f) {
+        float* frame = buffer.data() + f * std::size_t(channels);
+        float peak = 0.0f;
+        for (int c = 0; c < channels; ++c) {
+            peak = std::max(peak, std::abs(frame[c]));
+        }
+        gain_ += (1.0f - gain_) * release;
+        if (peak * gain_ > kCeiling) {
+            gain_ = kCeiling / peak;
+        }
+        for (int c = 0; c < channels; ++c) {
+            // Rounding of the division can leave a hair above the ceiling.
+            frame[c] = std::clamp(frame[c] * gain_, -kCeiling, kCeiling);
+        }
+    }
+}
+
+void MixDown(std::span<float> out, int channels, int sampleRate, std::span<const MixVoice> voices,
+             AudioLimiter& limiter) {
+    if (voices.size() <= kMaxMixedVoices) {
+        MixVoicesInto(out, channels, sampleRate, voices);
+    } else {
+        // Past the cap the quietest voices are the ones nobody would miss.
+        std::vector<MixVoice> loudest(voices.begin(), voices.end());
+        std::nth_element(
+            loudest.begin(), loudest.begin() + std::ptrdiff_t(kMaxMixedVoices), loudest.end(),
+            [](const MixVoice& a, const MixVoice& b) { return a.voice.volume > b.voice.volume; });
+        loudest.resize(kMaxMixedVoices);
+        MixVoicesInto(out, channels, sampleRate, loudest);
+    }
+    limiter.Process(out, channels, sampleRate);
 }
 
 }  // namespace regolith

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,5 +29,9 @@ private:
     int frequency_;
     int channels_;
 };
+
+// A clip as a RIFF/WAVE file of 16-bit PCM at the clip's rate and channel count; samples beyond
+// [-1, 1] are clamped.
+std::vector<std::uint8_t> EncodeWav16(const AudioClip& clip);
 
 }  // namespace regolith

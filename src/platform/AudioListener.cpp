@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/AudioBackend.h"
+#include "platform/AudioMixer.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
@@ -17,7 +18,11 @@ void AudioListener::Update() {
         if (!source->enabled) {
             continue;
         }
-        for (const AudioVoice& v : source->voices()) {
+        const float busGain = source->outputAudioMixerGroup == nullptr && defaultOutput != nullptr
+                                  ? defaultOutput->gain()
+                                  : 1.0f;
+        for (AudioVoice v : source->voices()) {
+            v.volume *= busGain;
             mix.push_back({v, source->transform().position(), source->spatialBlend});
         }
     }

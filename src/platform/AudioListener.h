@@ -5,12 +5,16 @@
 namespace regolith {
 
 class AudioBackend;
+class AudioMixerGroup;
 
 // The ears of a scene (on its camera). Each frame it hands the voices of every playing AudioSource
 // of its scene to the backend; without a backend nothing is heard and playback still advances.
 class AudioListener : public Component {
 public:
     AudioBackend* backend = nullptr;
+    // Bus of every source that names none of its own, so sounds of objects made from templates
+    // follow the effects volume without each template knowing the mixer. Null: straight out.
+    AudioMixerGroup* defaultOutput = nullptr;
     void Update() override;
 };
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "PlatformTestSupport.h"
@@ -169,6 +173,101 @@ TEST(AudioMixTest, VoicesAreSummedAtTheirGainPitchAndChannels) {
     v.voice.cursor = 0.5;  // two frames left
     MixVoicesInto(tail, 1, 4, std::span<const MixVoice>(&v, 1));
     EXPECT_EQ(tail, (std::vector<float>{3.0f, 4.0f, 1.0f, 1.0f}));
+}
+
+TEST(AudioMixTest, FortyLoudVoicesAtOnceStayUnderTheCeilingAndKeepTheirShape) {
+    // A 440 Hz sine at full scale, forty times over: a plain sum would reach 40.
+    std::vector<float> sine(2205);
+    for (std::size_t i = 0; i < sine.size(); ++i) {
+        sine[i] = std::sin(6.2831853f * 440.0f * float(i) / 22050.0f);
+    }
+    const AudioClip clip("sine", sine, 22050, 1);
+    std::vector<MixVoice> voices(40);
+    for (MixVoice& v : voices) {
+        v.voice.clip = &clip;
+    }
+    std::vector<float> out(2205, 0.0f);
+    AudioLimiter limiter;
+    MixDown(out, 1, 22050, voices, limiter);
+    float peak = 0.0f;
+    for (const float s : out) {
+        peak = std::max(peak, std::abs(s));
+    }
+    EXPECT_LE(peak, AudioLimiter::kCeiling + 1e-6f);
+    EXPECT_GT(peak, 0.9f);
+    // Limited, not clipped: the zero crossings of the sine are where they were.
+    int crossings = 0;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        crossings += (out[i - 1] < 0.0f) != (out[i] < 0.0f) ? 1 : 0;
+    }
+    EXPECT_NEAR(crossings, 88, 2);
+}
+
+TEST(AudioMixTest, PastTheVoiceCapTheQuietestVoicesAreDropped) {
+    const AudioClip one("one", std::vector<float>(4, 1.0f), 4, 1);
+    std::vector<MixVoice> voices(kMaxMixedVoices + 8);
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        voices[i].voice.clip = &one;
+        // Eight faint voices among loud ones.
+        voices[i].voice.volume = i % 5 == 0 && i / 5 < 8 ? 0.001f : 0.01f;
+    }
+    std::vector<float> out(1, 0.0f);
+    AudioLimiter limiter;
+    MixDown(out, 1, 4, voices, limiter);
+    EXPECT_NEAR(out[0], 0.01f * float(kMaxMixedVoices), 1e-5f);
+}
+
+TEST(AudioMixTest, TheLimiterLeavesQuietSoundAlone) {
+    std::vector<float> quiet{0.1f, -0.2f, 0.3f, -0.4f};
+    const std::vector<float> before = quiet;
+    AudioLimiter limiter;
+    limiter.Process(quiet, 1, 22050);
+    EXPECT_EQ(quiet, before);
+    EXPECT_FLOAT_EQ(limiter.gain(), 1.0f);
+}
+
+TEST(AudioWavTest, SixteenBitPcmWithTheClipsRateAndChannels) {
+    const AudioClip clip("c", {0.0f, 1.0f, -1.0f, 2.0f}, 22050, 2);
+    const std::vector<std::uint8_t> wav = EncodeWav16(clip);
+    ASSERT_EQ(wav.size(), 44u + 8u);
+    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
+    const auto u16 = [&wav](std::size_t at) { return unsigned(wav[at]) | unsigned(wav[at + 1]) << 8; };
+    const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    EXPECT_EQ(u32(4), 36u + 8u);
+    EXPECT_EQ(u16(20), 1u);      // PCM
+    EXPECT_EQ(u16(22), 2u);      // channels
+    EXPECT_EQ(u32(24), 22050u);  // rate
+    EXPECT_EQ(u32(28), 88200u);  // bytes per second
+    EXPECT_EQ(u16(34), 16u);     // bits
+    EXPECT_EQ(u32(40), 8u);      // data bytes
+    EXPECT_EQ(u16(44), 0u);
+    EXPECT_EQ(u16(46), 32767u);
+    EXPECT_EQ(u16(48), 0x8001u);  // -32767
+    EXPECT_EQ(u16(50), 32767u);   // 2.0 clamped
+}
+
+TEST_F(AudioTest, TheHeadlessOutputRecordsWhatWasMixedAtItsRate) {
+    HeadlessAudio out;
+    AudioListener& ears = scene.CreateGameObject("camera").AddComponent<AudioListener>();
+    ears.backend = &out;
+    AudioMixer mixer;
+    AudioMixerGroup& effects = mixer.AddGroup("Effects");
+    ears.defaultOutput = &effects;
+    const AudioClip clip = Tone(1.0f, 1000, 1, 0.5f);
+    AudioSource& s = Source();
+    out.StartCapture(1000);
+    s.PlayOneShot(&clip);
+    for (int i = 0; i < 3; ++i) {
+        scene.Tick(1.0f / 60.0f);
+    }
+    // Three frames of 1/60 s at 1000 Hz: 50 samples, the fractions carried over.
+    ASSERT_EQ(out.captured().size(), 50u);
+    EXPECT_NEAR(out.captured()[10], 0.5f, 1e-6f);
+    // A source without a bus of its own follows the listener's default bus.
+    effects.SetVolumeDb(-20.0f);
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_NEAR(out.captured().back(), 0.05f, 1e-6f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessAudio.h"
 
+#include <algorithm>
+
 namespace regolith {
 
 void HeadlessAudio::Render(std::span<const MixVoice> voices, Vector3 /*listenerPosition*/, float seconds) {
@@ -8,6 +10,23 @@ void HeadlessAudio::Render(std::span<const MixVoice> voices, Vector3 /*listenerP
     if (!voices.empty()) {
         ++framesWithSound_;
     }
+    if (!capturing_ || !(seconds > 0.0f)) {
+        return;
+    }
+    owedFrames_ += double(seconds) * double(captureRate_);
+    const auto frames = std::size_t(owedFrames_);
+    owedFrames_ -= double(frames);
+    const std::size_t start = captured_.size();
+    captured_.resize(start + frames, 0.0f);
+    MixDown(std::span<float>(captured_).subspan(start), 1, captureRate_, voices, limiter_);
+}
+
+void HeadlessAudio::StartCapture(int sampleRate) {
+    capturing_ = true;
+    captureRate_ = std::max(sampleRate, 1);
+    owedFrames_ = 0.0;
+    captured_.clear();
+    limiter_ = AudioLimiter{};
 }
 
 }  // namespace regolith

@@ -38,10 +38,7 @@ void SdlAudio::Render(std::span<const MixVoice> voices, Vector3, float seconds) 
     }
     const auto frames = std::size_t(std::min(seconds, kMaxQueuedSeconds) * float(sampleRate_));
     buffer_.assign(frames * kChannels, 0.0f);
-    MixVoicesInto(buffer_, kChannels, sampleRate_, voices);
-    for (float& s : buffer_) {
-        s = std::clamp(s, -1.0f, 1.0f);
-    }
+    MixDown(buffer_, kChannels, sampleRate_, voices, limiter_);
     const auto queued = SDL_GetQueuedAudioSize(device_);
     if (float(queued) / float(sizeof(float) * kChannels * std::size_t(sampleRate_)) < kMaxQueuedSeconds) {
         SDL_QueueAudio(device_, buffer_.data(), Uint32(buffer_.size() * sizeof(float)));

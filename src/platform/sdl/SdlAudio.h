@@ -8,7 +8,7 @@
 
 namespace regolith {
 
-// Sound output through an SDL audio device (stereo float). Each frame's voices are mixed and queued;
+// Sound output through an SDL audio device (stereo float). Each frame's voices are mixed, limited and queued;
 // the queue is kept short so sound follows the picture.
 class SdlAudio : public AudioBackend {
 public:
@@ -25,6 +25,7 @@ private:
     SDL_AudioDeviceID device_ = 0;
     int sampleRate_ = 48000;
     std::vector<float> buffer_;
+    AudioLimiter limiter_;
 };
 
 }  // namespace regolith

@@ -240,12 +240,22 @@ void Flag::NextLevelBuild() {
 }
 
 void Flag::RemoveItemForBuild(const BuildItem& item, std::vector<BuildItem>& list) {
-    const auto it = std::find_if(list.begin(), list.end(), [&](const BuildItem& other) {
-        return other.itemType == item.itemType && other.pos == item.pos;
-    });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const BuildItem& other) { return other.id == item.id; });
     if (it != list.end()) {
         list.erase(it);
     }
+}
+
+const Flag::BuildItem* Flag::FindItemForBuild(int itemId) const {
+    for (const std::vector<BuildItem>* list : {&turretsForBuild, &basesForBuild, &wallsForBuild}) {
+        for (const BuildItem& item : *list) {
+            if (item.id == itemId) {
+                return &item;
+            }
+        }
+    }
+    return nullptr;
 }
 
 int Flag::WallTest(const Texture2D& mask, int x, int y) {
@@ -312,7 +322,7 @@ void Flag::ReadLayout(const BuildConfig& config) {
             Node& n = *bNode;
             if (InRange(r, 0.94f, 0.95f)) {
                 if (!TurretStandsNear(n) && !HasSiteAt(turretsForBuild, n)) {
-                    turretsForBuild.push_back({w, BuildItemType::turret});
+                    turretsForBuild.push_back({w, BuildItemType::turret, ++buildItemIdCounter});
                 }
             } else if (InRange(r, 0.86f, 0.87f)) {
                 tempWallCount = 0;
@@ -330,7 +340,7 @@ void Flag::ReadLayout(const BuildConfig& config) {
                                   : (t == 1 ? BuildItemType::verticalWall : BuildItemType::highTower);
                 }
                 if (!HasSiteAt(wallsForBuild, n) && !Holds(n, MapObjectType::wall)) {
-                    wallsForBuild.push_back({w, kind});
+                    wallsForBuild.push_back({w, kind, ++buildItemIdCounter});
                 }
             } else if (InRange(r, 0.78f, 0.79f)) {
                 if (std::find(nodeWithBuildings.begin(), nodeWithBuildings.end(), &n) ==
@@ -338,7 +348,7 @@ void Flag::ReadLayout(const BuildConfig& config) {
                     nodeWithBuildings.push_back(&n);
                 }
                 if (!HasSiteAt(basesForBuild, n) && !Holds(n, MapObjectType::building)) {
-                    basesForBuild.push_back({w, BuildItemType::unitBase});
+                    basesForBuild.push_back({w, BuildItemType::unitBase, ++buildItemIdCounter});
                 }
             }
         }

@@ -31,9 +31,12 @@ public:
     };
 
     // A site still to be built.
+    // A building site. The lists are appended, shuffled and pruned by the scans, so a site is known
+    // by its id (unique within its flag, never reused), not by its place in a list.
     struct BuildItem {
         Vector3 pos;
         BuildItemType itemType = BuildItemType::horrisontalWall;
+        int id = 0;
     };
 
     // Node offsets of a neighbouring layout.
@@ -75,6 +78,8 @@ public:
     std::vector<BuildItem> wallsForBuild;
     std::vector<BuildItem> turretsForBuild;
     std::vector<BuildItem> basesForBuild;
+    // Last site id handed out.
+    int buildItemIdCounter = 0;
     std::vector<BuildSide> allBuildingSides;
     std::vector<Node*> possibleNodesForBuild;
     std::vector<Node*> nodeWithBuildings;
@@ -105,6 +110,8 @@ public:
     Node* GetNearNode();
     void NextLevelBuild();
     static void RemoveItemForBuild(const BuildItem& item, std::vector<BuildItem>& list);
+    // The listed site with this id in any of the three lists, or null once it has been taken off.
+    const BuildItem* FindItemForBuild(int itemId) const;
     void ClearNeiboursNodes(bool canSetItems);
     void SetCapituredUnitState(FactionName unitSide, const Template* flagSign,
                                const AudioClip* capitureFlagSound, const Template* capitureFlagFx,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/BasicObject.h"
@@ -144,7 +145,9 @@ public:
     int pathIndex = 0;
     Vector3 toTurnVecPos;
     std::vector<Node*> possibleMoves;
-    Flag::BuildItem* itemForBuild = nullptr;
+    // The site an engineer builds, held by value: the flag's lists move their items around. Its
+    // id tells whether the flag still lists it (Flag::FindItemForBuild).
+    std::optional<Flag::BuildItem> itemForBuild;
     TurretType turrettype = TurretType::gun;
     BasicWeapon* towerWeapon = nullptr;
     float flagCaptCheckTime = 0.0f;

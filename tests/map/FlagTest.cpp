@@ -112,6 +112,25 @@ TEST(FlagTest, WallPixelsBecomeTowersAtCornersAndWallsAlongSides) {
     // A second scan adds nothing twice.
     flag.CheckAndSetBaseConfig();
     EXPECT_EQ(flag.wallsForBuild.size(), 16u);
+
+    // Sites keep their identity while the lists are rescanned, reordered and pruned: an engineer
+    // holding a copy can tell whether its site is still listed.
+    std::set<int> ids;
+    for (const Flag::BuildItem& item : flag.wallsForBuild) {
+        EXPECT_NE(item.id, 0);
+        ids.insert(item.id);
+    }
+    EXPECT_EQ(ids.size(), flag.wallsForBuild.size());
+    const Flag::BuildItem held = flag.wallsForBuild[3];
+    std::reverse(flag.wallsForBuild.begin(), flag.wallsForBuild.end());
+    flag.wallsForBuild.erase(flag.wallsForBuild.begin());
+    flag.CheckAndSetBaseConfig();  // puts the erased site back under a new id
+    const Flag::BuildItem* found = flag.FindItemForBuild(held.id);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->pos, held.pos);
+    Flag::RemoveItemForBuild(held, flag.wallsForBuild);
+    EXPECT_EQ(flag.FindItemForBuild(held.id), nullptr);
+    EXPECT_EQ(flag.wallsForBuild.size(), 15u);
 }
 
 TEST(FlagTest, NoSitesWithinTheEdgeMargin) {

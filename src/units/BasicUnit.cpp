@@ -19,7 +19,10 @@
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "platform/Tweens.h"
+#include "godpowers/CameraController.h"
 #include "presentation/BattleStats.h"
+#include "presentation/LODController.h"
+#include "presentation/LODItem.h"
 #include "units/BasicWeapon.h"
 #include "units/Faction.h"
 #include "units/UnitBase.h"
@@ -303,7 +306,10 @@ void BasicUnit::Die(bool /*flowNeed*/) {
         world->objectsController->AddUnitsForDelete(this);
     }
     RemoveFromSpawnedBases();
-    // Waits for the camera controller: the controlled unit's death leaves unit view (SetOutFormUnit).
+    if (world != nullptr && world->systemConfig != nullptr && world->systemConfig->controlledUnit == this &&
+        world->cameraController != nullptr) {
+        world->cameraController->SetOutFormUnit();
+    }
     if (mapObjectForAttack) {
         EraseLink(mapObjectForAttack->attackers, static_cast<BasicUnit*>(this));
     }
@@ -328,25 +334,16 @@ void BasicUnit::SetAnimatorFlags(bool run, bool idle, bool shoot) {
     animator->SetBool("Shoot", shoot);
 }
 
-void BasicUnit::SetAllBehavoursIdleState() {
-    findEnemyTime = Random::Range(0.1f, 0.5f);
-    SetUnitIdleState();
-}
-
-void BasicUnit::SetUnitIdleState() {
-    unitState = UnitState::unitIdle;
-    aiMovement = false;
-    if (animator != nullptr) {
-        animator->SetBool("Idle", true);
-        animator->SetBool("Run", false);
-        animator->SetBool("Shoot", false);
+void BasicUnit::ShowAtBothDetailLevels(GameObject& loose) {
+    LODItem* item = loose.GetComponent<LODItem>();
+    if (item == nullptr) {
+        item = &loose.AddComponent<LODItem>();
     }
-}
-
-void BasicUnit::SeUnitMoveToEnemyBaseState() {
-    unitState = UnitState::unitMoveToEnemyBase;
-    aiMovement = true;
-    SetAnimatorFlags(true, false, false);
+    item->lod0 = {&loose};
+    item->lod1 = {&loose};
+    item->lod2.clear();
+    item->lod3.clear();
+    item->MyStart();
 }
 
 void BasicUnit::PhysicsDtuffDie(Vector3 pVec, int force) {
@@ -362,7 +359,7 @@ void BasicUnit::PhysicsDtuffDie(Vector3 pVec, int force) {
                                      static_cast<float>(Random::Range(forceRadius, 2 * forceRadius)));
             }
         }
-        // Waits for the LOD controller: loose objects are shown at both detail levels.
+        ShowAtBothDetailLevels(w);
         sc.Destroy(w, kLooseStuffLifetime);
     }
     if (unitType == UnitType::unit) {
@@ -370,7 +367,10 @@ void BasicUnit::PhysicsDtuffDie(Vector3 pVec, int force) {
             mainRig->SetActive(false);
         }
         // Without a level-of-detail controller every unit is seen as its full model.
-        if (unitName != UnitName::zombieBomb && dollRig != nullptr) {
+        const bool modelView = world == nullptr || world->lodController == nullptr ||
+                               world->lodController->lodMode == LodMode::modelView;
+        if (unitName != UnitName::zombieBomb && modelView && dollRig != nullptr) {
+            ShowAtBothDetailLevels(*dollRig);
             dollRig->SetActive(true);
             dollRig->transform().SetParent(nullptr);
             if (dollRb != nullptr) {
@@ -475,7 +475,9 @@ void BasicUnit::DisableUnitControl() {
             w.SetLocalRotation(Quaternion::identity());
         }
     }
-    // Waits for the camera controller: its cameraAngleX goes back to 0.
+    if (world != nullptr && world->cameraController != nullptr) {
+        world->cameraController->cameraAngleX = 0.0f;
+    }
 }
 
 }  // namespace regolith

@@ -168,27 +168,54 @@ public:
     void Die(bool flowNeed) override;
     void GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackPoint) override;
 
+    // Per-frame step: the behaviour of a unit left to itself, or the flag capture of the unit
+    // the player controls.
+    void Update() override;
+
     // Behaviour layer: decisions and per-frame logic of units that are not player-controlled.
-    virtual void MoveAI() {}
-    virtual void AttackUnitCheckTimer() {}
-    virtual void EnemyFindedAction() {}
-    virtual void EnemyDontFindedAction() {}
-    virtual void FinalPosAction() {}
-    virtual void CheckDistanceToEnemy() {}
-    virtual void CheckDistanceToEnemyBase() {}
+    virtual void MoveAI();
+    virtual void AttackUnitCheckTimer();
+    virtual void EnemyFindedAction();
+    virtual void EnemyDontFindedAction();
+    virtual void FinalPosAction();
+    virtual void CheckDistanceToEnemy();
+    virtual void CheckDistanceToEnemyBase();
     // Turrets take their hit points here; other units at start.
     virtual void SetUnitHp() {}
     // A new search delay in [0.1, 0.5] s, then idle.
     virtual void SetAllBehavoursIdleState();
-    virtual void SetAttackEnemyFromDistanceCheck() {}
-    virtual void FindEnemyPositionWhenMoveToEnemy() {}
+    virtual void SetAttackEnemyFromDistanceCheck();
+    virtual void FindEnemyPositionWhenMoveToEnemy();
     virtual void EraseObject() {}
     virtual void MakeNearNodesList() {}
     virtual Vector3 GetNodePlaceForAttack(const Node& /*pNode*/) { return Vector3::zero(); }
+
+    // Search timers: idle (targets, defence, flags, wander), while walking (targets only), and
+    // the animals' idle search (targets or wander).
+    void FindEnemyBaseOrEnemyOrMoveToRendomPosTimer();
+    void FindEnemyWhenMoveWithoutRendomPointTimer();
+    void FindEnemyOrMoveToRendomPosTimer();
+    // Check timers of the chase, the fight, the building attack and the flag walk.
+    void MovetoEnemyCheckPlaceTimer();
+    void AttackBuildingCheckTimer();
+    void FlagCapitureCheck();
+    // The player-controlled unit takes every flag of another side it stands at.
+    void FlagCapitureCheckTimer();
+
+    // The nearest acceptable enemy around the unit: within vision, and in its room, in no room
+    // or within reach, with no bullet-stopping wall between. Ties keep the first met.
+    BasicUnit* FindUnitForAttack();
+    // Units of other factions in the chunk of the position and its neighbours, in chunk order.
+    std::vector<BasicUnit*> GetAllEnemyUnitNearCurrentObject(Vector3 position) const;
+    // Where to stand to fight a target; zero when there is no such place.
+    Vector3 GetPosForAttackUnit(BasicUnit& target);
+    // A flag of the unit's side it can reach that still wants defenders, or null.
+    Flag* CheckCapturedFlags();
+
     // Path requests of the behaviour layer, also made when the map around a walking unit changes.
-    virtual void CalculatePathToUnitForAttack() {}
-    virtual void CalculatePathToNeutralFlag() {}
-    virtual void CalculatePathToEnemyFlag() {}
+    virtual void CalculatePathToUnitForAttack();
+    virtual void CalculatePathToNeutralFlag();
+    virtual void CalculatePathToEnemyFlag();
     // Plans a path from the unit's node to the node of a point and starts walking it.
     virtual void SetCurrentPath(Vector3 fVec);
     // One frame of walking the path towards its next node centre; at its end FinalPosAction.
@@ -205,8 +232,18 @@ public:
     float SpeedOn(const Node* node) const;
     Race UnitRace() const;
 
+    // Behaviour states: each writes the state, aiMovement and the animator flags.
     void SetUnitIdleState();
+    void SetUnitMoveToPosState();
+    void SetUnitMoveToEnemyState();
+    void SetUnitAttackEnemyState();
     void SeUnitMoveToEnemyBaseState();
+    void SetUnitAttackObjectForAttackState();
+    void SetTurretIdleState();
+    void SetTurretAtackUnitStateState();
+    void SeUnitMoveToCapitureFlagState();
+    void SeUnitMoveForBuildingState();
+    void SeUnitBuildingState();
     void UnitCorrections();
     void PhysicsDtuffDie(Vector3 pVec, int force);
     void ShootAttackMove();
@@ -229,6 +266,40 @@ public:
 
 protected:
     void SetAnimatorFlags(bool run, bool idle, bool shoot);
+    // Dropped weapons and ragdolls show at the two nearest detail levels and hide beyond.
+    static void ShowAtBothDetailLevels(GameObject& loose);
+    // Shoot on, Run off, Idle off: the fighting states.
+    void SetShootAnimatorFlags();
+    float SearchPeriod() const;
+    bool GamePaused() const;
+    // The weapon whose reach the behaviour uses: the unit's own, else a turret's gun.
+    BasicWeapon* AttackWeapon() const;
+    float VisionDistance() const;
+    float AttackDistance() const;
+    float DistanceTo(const Component& other) const;
+    // Rooms are rebuilt lazily after map changes; every room read goes through here.
+    void EnsureRooms() const;
+    int RoomOf(const Node& node) const;
+    // One frame of the walk, unless a decision of this frame stopped it.
+    void WalkStep();
+    // Turn to the target, check it, fire while facing it.
+    void AttackUnitStep();
+    void FireWhileFacing();
+    // Joins the enemy's attackers, leaves any map object and decides what to do about it.
+    void TakeUnitTarget(BasicUnit& enemy);
+    // Plans a path to the place; false when no path leads there.
+    bool WalkTo(Vector3 place);
+    // Joins mapObjectForAttack's attackers and walks to its attack place; without a place or a
+    // path it forgets the object and goes idle.
+    bool WalkToMapObjectForAttack();
+    bool TargetGone() const;
+    void StopWeapon();
+    // Leaves the target's attackers, stops firing and goes idle after a short search delay.
+    void DropUnitTarget();
+    // Leaves the object's attackers and clears it.
+    void LeaveMapObject();
+    // The same, then stops firing and goes idle after a short search delay.
+    void ForgetMapObject();
     // Hands the unit back to the idle search after its target went away.
     void ReleaseAttacker(BasicUnit& attacker);
     void RemoveFromSpawnedBases();

@@ -7,11 +7,15 @@
 #include "core/ObjectsController.h"
 #include "core/ObjectsSettings.h"
 #include "core/SystemConfig.h"
+#include "godpowers/CameraController.h"
+#include "godpowers/UnitControl.h"
 #include "map/BasicMapObject.h"
 #include "map/Chunk.h"
 #include "map/Flag.h"
 #include "platform/Rigidbody.h"
 #include "platform/WeakRef.h"
+#include "presentation/LODController.h"
+#include "presentation/LODItem.h"
 #include "units/BasicWeapon.h"
 #include "units/UnitBase.h"
 
@@ -256,6 +260,15 @@ TEST_F(DamageReaction, AKillingHitThrowsTheRagdollAndDropsTheWeapon) {
     Rigidbody* wrb = weapon.GetComponent<Rigidbody>();
     ASSERT_NE(wrb, nullptr);
     EXPECT_FLOAT_EQ(wrb->mass, 3.0f);
+    // Loose stuff shows close up and hides in the arrow and map views.
+    for (GameObject* loose : {&doll, &weapon}) {
+        const LODItem* lod = loose->GetComponent<LODItem>();
+        ASSERT_NE(lod, nullptr) << loose->name;
+        EXPECT_EQ(lod->lod0, (std::vector<GameObject*>{loose}));
+        EXPECT_EQ(lod->lod1, (std::vector<GameObject*>{loose}));
+        EXPECT_TRUE(lod->lod2.empty());
+        EXPECT_TRUE(lod->lod3.empty());
+    }
     WeakRef<GameObject> dollRef(doll), weaponRef(weapon);
     s.game.Seconds(5.0);
     EXPECT_TRUE(dollRef);
@@ -263,6 +276,42 @@ TEST_F(DamageReaction, AKillingHitThrowsTheRagdollAndDropsTheWeapon) {
     s.game.Seconds(5.5);
     EXPECT_FALSE(dollRef);
     EXPECT_FALSE(weaponRef);
+}
+
+TEST_F(DamageReaction, NoRagdollFliesInTheArrowView) {
+    GameObject& doll = s.scene().CreateGameObject("doll", &u.transform());
+    doll.SetActive(false);
+    u.dollRig = &doll;
+    ASSERT_NE(s.world().lodController, nullptr);
+    s.world().lodController->lodMode = LodMode::arrowview;
+    u.GetDamage(1000.0f, &near, {5.5f, 0.0f, 2.5f});
+    EXPECT_FALSE(doll.activeSelf());
+    EXPECT_EQ(doll.transform().parent(), &u.transform());
+}
+
+// Records what the camera asks of unit control.
+class ControlSpy : public UnitControl {
+public:
+    int leftUnitView = 0;
+    void SetControlledUnitAndUnitCamera(CameraController&, BasicUnit&) override {}
+    void SetOutFormUnit(CameraController&) override { ++leftUnitView; }
+    void UnitActionButtonShootStarted(CameraController&) override {}
+    void UnitActionButtonShootStoped(CameraController&) override {}
+    void JumpAction(CameraController&) override {}
+    void UnitViewUpdate(CameraController&) override {}
+};
+
+TEST_F(DamageReaction, TheControlledUnitsDeathLeavesUnitView) {
+    CameraController& camera = *s.world().cameraController;
+    ControlSpy spy;
+    UnitControl* wired = camera.unitControl;
+    camera.unitControl = &spy;
+    near.GetDamage(1000.0f, &u, {});
+    EXPECT_EQ(spy.leftUnitView, 0) << "only the controlled unit's death leaves unit view";
+    s.world().systemConfig->controlledUnit = &u;
+    u.GetDamage(1000.0f, &near, {});
+    EXPECT_EQ(spy.leftUnitView, 1);
+    camera.unitControl = wired;
 }
 
 TEST(UnitMotion, RecoilPlaysOnceAtATimeAndReturns) {
@@ -306,6 +355,11 @@ TEST(UnitControl, TheWeaponMovesToTheCameraMountAndBack) {
     EXPECT_TRUE(body.activeSelf());
     EXPECT_EQ(weapon.transform().parent(), &root.transform());
     EXPECT_NEAR(cam.transform().localEulerAngles().y, 0.0f, 1e-3f);
+
+    CameraController& camera = *s.world().cameraController;
+    camera.cameraAngleX = 35.0f;
+    u.DisableUnitControl();
+    EXPECT_FLOAT_EQ(camera.cameraAngleX, 0.0f);
 }
 
 // A base of humansBlue next to its own flag, producing test soldiers from one spawn button.

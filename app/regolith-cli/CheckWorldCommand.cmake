@@ -42,6 +42,43 @@ if(NOT code EQUAL 0 OR NOT hash2 STREQUAL hash)
     message(FATAL_ERROR "replay differs (${code}): ${first} / ${second}")
 endif()
 
+# The size asked for is the size built, even where the configuration cannot be written: here the
+# data folder would have to be made inside a plain file.
+file(WRITE ${WORK_DIR}/plain-file "not a folder")
+run_world(blocked code --size 256 --seed 7 --data-dir ${WORK_DIR}/plain-file/data)
+string(JSON blocked_size GET "${blocked}" mapSize)
+if(NOT code EQUAL 0 OR NOT blocked_size EQUAL 256)
+    message(FATAL_ERROR "size with an unwritable data folder (${code}): ${blocked} ${last_err}")
+endif()
+
+# Each mistake is named for what it is.
+foreach(case
+        "--bogus|1|unknown option --bogus"
+        "--size|(none)|--size needs a value"
+        "--data-dir|(empty)|--data-dir has an empty value"
+        "--seed| 7|--seed needs a whole number"
+        "--seed|0x10|--seed needs a whole number"
+        "--seconds|1s|--seconds needs a number from 0 to 86400"
+        "--size|100|--size needs a map size of 128, 256, 384 or 512")
+    string(REPLACE "|" ";" parts "${case}")
+    list(GET parts 0 option)
+    list(GET parts 1 value)
+    list(GET parts 2 expected)
+    if(value STREQUAL "(none)")
+        execute_process(COMMAND ${CLI} world ${option} ERROR_VARIABLE err RESULT_VARIABLE code OUTPUT_QUIET)
+    else()
+        if(value STREQUAL "(empty)")
+            set(value "")
+        endif()
+        execute_process(COMMAND ${CLI} world ${option} "${value}" ERROR_VARIABLE err RESULT_VARIABLE code
+                        OUTPUT_QUIET)
+    endif()
+    string(FIND "${err}" "${expected}" at)
+    if(NOT code EQUAL 2 OR at EQUAL -1)
+        message(FATAL_ERROR "'${option} ${value}' gave ${code}, expected '${expected}': ${err}")
+    endif()
+endforeach()
+
 foreach(bad "--size;100" "--size;abc" "--seed;-1" "--seconds;-2" "--seconds;nan" "--bogus;1" "--size")
     run_world(out code ${bad} --data-dir ${WORK_DIR}/data)
     if(NOT code EQUAL 2 OR NOT last_err MATCHES "usage: regolith-cli")

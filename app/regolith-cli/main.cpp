@@ -1,6 +1,5 @@
 // Headless tools of Regolith. First command: build a game world and report what it holds.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,15 +10,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/Arguments.h"
 #include "content/SceneBuilders.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
-#include "presentation/WorldHash.h"
 #include "platform/Application.h"
 #include "platform/RandomSeed.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "presentation/WorldHash.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ constexpr const char* kUsage =
     "\n"
     "world     start a game scene headless with a new map, run T seconds of game time\n"
     "          (default 0: the first frame only) at 1/60 s a frame, print the world as JSON\n"
-    "--size N  map size 128, 256, 384 or 512, stored in the configuration as the menu does;\n"
-    "          without it the configuration's map size and start flags apply\n"
+    "--size N  map size 128, 256, 384 or 512 of this world, also stored in the configuration\n"
+    "          as the menu does; without it the configuration's map size and start flags apply\n"
     "--seed S  seed of every random generator (unsigned integer), for replayable runs\n"
     "--data-dir DIR  the data folder holding the configuration (default: the game's own)\n";
 
@@ -48,26 +48,6 @@ struct WorldOptions {
     std::optional<std::string> dataDir;
 };
 
-template <class T>
-bool ParseInteger(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, out);
-    return !text.empty() && result.ec == std::errc() && result.ptr == end;
-}
-
-bool ParseSeconds(const std::string& text, double& out) {
-    if (text.empty()) {
-        return false;
-    }
-    std::size_t used = 0;
-    try {
-        out = std::stod(text, &used);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return used == text.size() && std::isfinite(out) && out >= 0.0 && out <= kMaxSeconds;
-}
-
 int Usage(const std::string& problem) {
     std::cerr << "regolith-cli: " << problem << "\n" << kUsage;
     return kUsageError;
@@ -77,33 +57,30 @@ int Usage(const std::string& problem) {
 std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& options) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view name = argv[i];
-        if (i + 1 >= argc) {
-            return "missing value for " + std::string(name);
+        if (name != "--size" && name != "--seed" && name != "--seconds" && name != "--data-dir") {
+            return Arguments::UnknownOption(name);
         }
-        const std::string value = argv[++i];
+        if (i + 1 >= argc) {
+            return Arguments::MissingValue(name);
+        }
+        const std::string_view value = argv[++i];
+        std::optional<std::string> problem;
         if (name == "--size") {
             int size = 0;
-            if (!ParseInteger(value, size) || (size != 128 && size != 256 && size != 384 && size != 512)) {
-                return "--size must be 128, 256, 384 or 512";
-            }
+            problem = Arguments::MapSize(name, value, size);
             options.size = size;
         } else if (name == "--seed") {
             std::uint64_t seed = 0;
-            if (!ParseInteger(value, seed)) {
-                return "--seed must be an unsigned integer";
-            }
+            problem = Arguments::UnsignedNumber(name, value, seed);
             options.seed = seed;
         } else if (name == "--seconds") {
-            if (!ParseSeconds(value, options.seconds)) {
-                return "--seconds must be a number from 0 to 86400";
-            }
-        } else if (name == "--data-dir") {
-            if (value.empty()) {
-                return "--data-dir must not be empty";
-            }
-            options.dataDir = value;
+            problem = Arguments::DecimalNumber(name, value, 0.0, kMaxSeconds, options.seconds);
         } else {
-            return "unknown option " + std::string(name);
+            problem = Arguments::NonEmpty(name, value, "a folder");
+            options.dataDir = std::string(value);
+        }
+        if (problem) {
+            return problem;
         }
     }
     return std::nullopt;
@@ -119,25 +96,19 @@ int RunWorld(const WorldOptions& options) {
     SceneManager scenes;
     RegisterScenes(scenes);
     HeadlessRunner runner(scenes, kFrameTime);
-    if (options.size) {
-        // As the menu does: the dashboard reads the record, takes the size and writes it back.
-        if (!scenes.LoadScene(GameConfig::dashboardBuildIndex)) {
-            std::cerr << "regolith-cli: no dashboard scene\n";
-            return 1;
-        }
-        runner.RunFrames(1);
-        World* dashboard = World::instance;
-        if (dashboard == nullptr || dashboard->gameConfig == nullptr) {
-            std::cerr << "regolith-cli: the dashboard has no configuration\n";
-            return 1;
-        }
-        dashboard->gameConfig->gameConfigData.mapSize = *options.size;
-        dashboard->gameConfig->gameConfigData.loadFromSaveNow = false;
-        dashboard->gameConfig->SaveGameConfigData();
-    }
     if (!scenes.LoadScene(GameConfig::gameSceneBuildIndex)) {
         std::cerr << "regolith-cli: no game scene\n";
         return 1;
+    }
+    if (options.size) {
+        // Handed over in memory: the record stores it too, but a data folder that cannot be written
+        // must not change the size of the world built now.
+        GameConfig* config = World::instance != nullptr ? World::instance->gameConfig : nullptr;
+        if (config == nullptr) {
+            std::cerr << "regolith-cli: the game scene has no configuration\n";
+            return 1;
+        }
+        config->requestedMapSize = *options.size;
     }
     // The first frame builds the world; the seconds run after it.
     const double frames = std::ceil(options.seconds / static_cast<double>(kFrameTime) - 1e-9);

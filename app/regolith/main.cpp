@@ -1,19 +1,26 @@
 // The game: opens a window and runs the game scene.
-#include <charconv>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "common/Arguments.h"
 #include "content/SceneBuilders.h"
 #include "core/Config.h"
 #include "core/GameConfig.h"
+#include "core/World.h"
 #include "godpowers/CameraMovement.h"
 #include "map/MapController.h"
 #include "platform/Application.h"
 #include "platform/AudioListener.h"
 #include "platform/Camera.h"
+#include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/RandomSeed.h"
 #include "platform/Scene.h"
@@ -35,15 +42,11 @@ constexpr const char* kUsage =
     "  --fullscreen            fill the screen\n"
     "  --frames N              run N frames, then exit\n"
     "  --screenshot FILE.png   save the last frame (with --frames)\n"
-    "  --zoom near|far         zoom the camera all the way in or out first\n";
+    "  --zoom near|far         zoom the camera all the way in or out first\n"
+    "  --input FILE            feed pointer events through the window's event queue; one a line:\n"
+    "                          FRAME mouse|touch down|up|move X Y (window points from the top left)\n";
 
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-struct Arguments {
+struct Options {
     SdlRunner::Options run;
     std::optional<std::uint64_t> seed;
     std::optional<std::int32_t> mapSize;
@@ -52,14 +55,47 @@ struct Arguments {
     float zoom = 0.0f;
 };
 
-// Writes the size into the saved configuration record, as the dashboard's size buttons do.
-void WriteMapSize(std::int32_t size) {
-    Scene scratch;
-    GameConfig& config = scratch.CreateGameObject("GameConfig").AddComponent<GameConfig>();
-    config.filePath = GameConfig::ConfigFilePath();
-    config.MakeData();
-    config.gameConfigData.mapSize = size;
-    config.SaveGameConfigData();
+// Reads a pointer script (see the usage); the problem, if any, names the line.
+std::optional<std::string> ReadPointerScript(const std::string& path,
+                                             std::vector<SdlRunner::PointerEvent>& out) {
+    constexpr std::uint64_t kMaxScriptBytes = 1u << 20;
+    std::string text, error;
+    if (!Files::ReadAllText(path, text, error, kMaxScriptBytes)) {
+        return "--input: " + error;
+    }
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) {
+            w.push_back(word);
+        }
+        if (w.empty() || w[0].front() == '#') {
+            continue;
+        }
+        const std::string where = "--input line " + std::to_string(number);
+        if (w.size() != 5 || (w[1] != "mouse" && w[1] != "touch") ||
+            (w[2] != "down" && w[2] != "up" && w[2] != "move")) {
+            return where + " needs FRAME mouse|touch down|up|move X Y, not \"" + line + "\"";
+        }
+        std::int64_t frame = 0, x = 0, y = 0;
+        for (const auto& [word, value] : {std::pair{&w[0], &frame}, {&w[3], &x}, {&w[4], &y}}) {
+            if (auto problem = Arguments::WholeNumber(where, *word, 0, 100000000, *value)) {
+                return problem;
+            }
+        }
+        SdlRunner::PointerEvent e;
+        e.frame = long(frame);
+        e.touch = w[1] == "touch";
+        e.kind = w[2] == "down" ? SdlRunner::PointerEvent::Kind::down
+                 : w[2] == "up" ? SdlRunner::PointerEvent::Kind::up
+                                : SdlRunner::PointerEvent::Kind::move;
+        e.x = int(x);
+        e.y = int(y);
+        out.push_back(e);
+    }
+    return std::nullopt;
 }
 
 // A scene without a camera of its own gets a plain one looking down at the map centre at a fixed tilt,
@@ -102,15 +138,13 @@ void ScriptZoom(Scene& scene, long frame, float zoom) {
 
 int main(int argc, char** argv) {
     using namespace regolith;
-    Arguments args;
+    Options args;
     const auto fail = [](const std::string& why) {
         std::fprintf(stderr, "regolith: %s\n%s", why.c_str(), kUsage);
         return 2;
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        const bool hasValue = i + 1 < argc;
-        const std::string_view value = hasValue ? std::string_view(argv[i + 1]) : std::string_view();
         if (a == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -121,48 +155,48 @@ int main(int argc, char** argv) {
             args.run.fullscreen = true;
             continue;
         }
-        if (!hasValue) {
-            return fail("missing value or unknown option: " + std::string(a));
+        constexpr std::string_view kWithValue[] = {"--data-dir", "--seed",       "--map-size", "--window",
+                                                   "--frames",   "--screenshot", "--zoom",     "--input"};
+        if (std::find(std::begin(kWithValue), std::end(kWithValue), a) == std::end(kWithValue)) {
+            return fail(Arguments::UnknownOption(a));
         }
-        ++i;
-        if (a == "--data-dir" && !value.empty()) {
+        if (i + 1 >= argc) {
+            return fail(Arguments::MissingValue(a));
+        }
+        const std::string_view value = argv[++i];
+        std::optional<std::string> problem;
+        if (a == "--data-dir") {
+            problem = Arguments::NonEmpty(a, value, "a folder");
             args.dataDir = std::string(value);
         } else if (a == "--seed") {
             std::uint64_t seed = 0;
-            if (!ParseNumber(value, seed)) {
-                return fail("--seed needs a whole number");
-            }
+            problem = Arguments::UnsignedNumber(a, value, seed);
             args.seed = seed;
         } else if (a == "--map-size") {
-            std::int32_t size = 0;
-            if (!ParseNumber(value, size) || (size != 128 && size != 256 && size != 384 && size != 512)) {
-                return fail("--map-size must be 128, 256, 384 or 512");
-            }
+            int size = 0;
+            problem = Arguments::MapSize(a, value, size);
             args.mapSize = size;
         } else if (a == "--window") {
-            const std::size_t x = value.find('x');
-            int w = 0, h = 0;
-            if (x == std::string_view::npos || !ParseNumber(value.substr(0, x), w) ||
-                !ParseNumber(value.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
-                return fail("--window needs WIDTHxHEIGHT, each 64 to 16384");
-            }
-            args.run.width = w;
-            args.run.height = h;
+            problem = Arguments::Size(a, value, 64, 16384, args.run.width, args.run.height);
         } else if (a == "--frames") {
-            long frames = 0;
-            if (!ParseNumber(value, frames) || frames < 1) {
-                return fail("--frames needs a positive number");
-            }
-            args.run.frames = frames;
-        } else if (a == "--screenshot" && !value.empty()) {
+            std::int64_t frames = 0;
+            problem = Arguments::WholeNumber(a, value, 1, 100000000, frames);
+            args.run.frames = long(frames);
+        } else if (a == "--screenshot") {
+            problem = Arguments::NonEmpty(a, value, "a file name");
             args.run.screenshot = std::string(value);
-        } else if (a == "--zoom") {
-            if (value != "near" && value != "far") {
-                return fail("--zoom needs near or far");
+        } else if (a == "--input") {
+            problem = Arguments::NonEmpty(a, value, "a file name");
+            if (!problem) {
+                problem = ReadPointerScript(std::string(value), args.run.pointerScript);
             }
+        } else if (value == "near" || value == "far") {
             args.zoom = value == "near" ? 1.0f : -1.0f;
         } else {
-            return fail("unknown option: " + std::string(a));
+            problem = "--zoom needs near or far, not \"" + std::string(value) + "\"";
+        }
+        if (problem) {
+            return fail(*problem);
         }
     }
     if (!args.run.screenshot.empty() && args.run.frames == 0) {
@@ -176,14 +210,17 @@ int main(int argc, char** argv) {
     if (args.seed) {
         RandomSeed::Set(*args.seed);
     }
-    if (args.mapSize) {
-        WriteMapSize(*args.mapSize);
-    }
     SceneManager scenes;
     RegisterScenes(scenes);
     if (!scenes.LoadScene(GameConfig::gameSceneBuildIndex)) {
         std::fprintf(stderr, "regolith: the game scene is missing\n");
         return 1;
+    }
+    if (args.mapSize) {
+        // In memory: a data folder that cannot be written must not change the size asked for.
+        if (GameConfig* config = World::instance != nullptr ? World::instance->gameConfig : nullptr) {
+            config->requestedMapSize = *args.mapSize;
+        }
     }
     const float zoom = args.zoom;
     args.run.beforeFrame = [zoom](SceneManager& s, long frame, InputState&) {

@@ -96,6 +96,37 @@ TEST_F(SdlInputTest, MouseIsScaledToPixelsAndTouchCopiesAreIgnored) {
     EXPECT_TRUE(input.state().mouseButtons[1]);
 }
 
+// On a slow frame a quick click or tap can begin and end between two frames; the frame must still
+// see the press, and the next one the release, or the button under it never hears of it.
+TEST_F(SdlInputTest, APressAndReleaseWithinOneFrameSpanTwoFrames) {
+    input.BeginFrame(0.1f);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    input.Handle(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    input.Handle(e);
+    input.Handle(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    input.Handle(Finger(SDL_FINGERUP, 5, 0.5f, 0.5f));
+    EXPECT_TRUE(input.state().mouseButtons[0]);
+    ASSERT_EQ(input.state().touches.size(), 1u);
+    EXPECT_EQ(input.state().touches[0].phase, TouchPhase::Began);
+
+    input.BeginFrame(0.1f);
+    EXPECT_FALSE(input.state().mouseButtons[0]);
+    ASSERT_EQ(input.state().touches.size(), 1u);
+    EXPECT_EQ(input.state().touches[0].phase, TouchPhase::Ended);
+
+    // A release in a later frame than its press still lands in its own frame.
+    e.type = SDL_MOUSEBUTTONDOWN;
+    input.Handle(e);
+    input.BeginFrame(0.1f);
+    e.type = SDL_MOUSEBUTTONUP;
+    input.Handle(e);
+    EXPECT_FALSE(input.state().mouseButtons[0]);
+    EXPECT_TRUE(input.state().touches.empty());
+}
+
 TEST(SdlInputKeys, KeysMapAndAreHeld) {
     const std::pair<SDL_Keycode, KeyCode> table[] = {
         {SDLK_a, KeyCode::A},

@@ -38,10 +38,20 @@ void SdlInput::BeginFrame(float deltaTime) {
                                  }),
                   touches.end());
     for (Touch& t : touches) {
-        t.phase = TouchPhase::Stationary;
+        const bool ends =
+            std::find(endNextFrame_.begin(), endNextFrame_.end(), t.fingerId) != endNextFrame_.end();
+        t.phase = ends ? TouchPhase::Ended : TouchPhase::Stationary;
         t.deltaPosition = Vector2::zero();
         t.deltaTime = deltaTime;
     }
+    endNextFrame_.clear();
+    for (std::size_t i = 0; i < state_.mouseButtons.size(); ++i) {
+        if (releaseNextFrame_[i]) {
+            state_.mouseButtons[i] = false;
+        }
+    }
+    releaseNextFrame_ = {};
+    pressedThisFrame_ = {};
 }
 
 void SdlInput::Handle(const SDL_Event& e) {
@@ -63,7 +73,17 @@ void SdlInput::Handle(const SDL_Event& e) {
                                                                      : -1;
             state_.mousePosition = FromWindow(float(e.button.x), float(e.button.y));
             if (index >= 0) {
-                state_.mouseButtons[std::size_t(index)] = e.type == SDL_MOUSEBUTTONDOWN;
+                const auto i = std::size_t(index);
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    state_.mouseButtons[i] = true;
+                    pressedThisFrame_[i] = true;
+                } else if (pressedThisFrame_[i]) {
+                    // Pressed and let go within one frame (a quick click on a slow frame): the
+                    // frame sees the press and the next one the release, or the click is lost.
+                    releaseNextFrame_[i] = true;
+                } else {
+                    state_.mouseButtons[i] = false;
+                }
             }
             break;
         }
@@ -107,7 +127,9 @@ void SdlInput::Handle(const SDL_Event& e) {
                 const Vector2 p = FromNormalised(e.tfinger.x, e.tfinger.y);
                 t->deltaPosition += p - t->position;
                 t->position = p;
-                if (e.type == SDL_FINGERUP) {
+                if (e.type == SDL_FINGERUP && t->phase == TouchPhase::Began) {
+                    endNextFrame_.push_back(t->fingerId);  // a tap within one frame: as for the mouse
+                } else if (e.type == SDL_FINGERUP) {
                     t->phase = TouchPhase::Ended;
                 } else if (t->phase != TouchPhase::Began) {
                     t->phase = TouchPhase::Moved;

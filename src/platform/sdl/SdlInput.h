@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/Input.h"
 
@@ -34,6 +36,10 @@ private:
     int pixelWidth_ = 1, pixelHeight_ = 1;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
     float deltaTime_ = 0.0f;
+    // Releases that came in the frame of their own press, held back to the next frame.
+    std::array<bool, 3> pressedThisFrame_{};
+    std::array<bool, 3> releaseNextFrame_{};
+    std::vector<int> endNextFrame_;
 };
 
 }  // namespace regolith

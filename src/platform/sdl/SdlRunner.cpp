@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -48,6 +49,37 @@ bool MakeContext(SdlSession& s, bool gles) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     s.context = SDL_GL_CreateContext(s.window);
     return s.context != nullptr;
+}
+
+void PushPointerEvent(SDL_Window* window, const SdlRunner::PointerEvent& p) {
+    using Kind = SdlRunner::PointerEvent::Kind;
+    SDL_Event e{};
+    if (p.touch) {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window, &w, &h);
+        e.type = p.kind == Kind::down ? SDL_FINGERDOWN : p.kind == Kind::up ? SDL_FINGERUP : SDL_FINGERMOTION;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 1;
+        e.tfinger.x = float(p.x) / float(std::max(1, w));
+        e.tfinger.y = float(p.y) / float(std::max(1, h));
+        e.tfinger.pressure = p.kind == Kind::up ? 0.0f : 1.0f;
+    } else if (p.kind == Kind::move) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window);
+        e.motion.x = p.x;
+        e.motion.y = p.y;
+    } else {
+        e.type = p.kind == Kind::down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = p.kind == Kind::down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = p.x;
+        e.button.y = p.y;
+    }
+    if (SDL_PushEvent(&e) < 0) {
+        Debug::LogWarning(std::string("A scripted pointer event was not queued: ") + SDL_GetError());
+    }
 }
 
 }  // namespace
@@ -134,6 +166,11 @@ int SdlRunner::Run(SceneManager& scenes, const Options& options) {
         last = now;
 
         input.BeginFrame(dt);
+        for (const PointerEvent& p : options.pointerScript) {
+            if (p.frame == frame) {
+                PushPointerEvent(session.window, p);
+            }
+        }
         SDL_Event e;
         bool quit = false;
         while (SDL_PollEvent(&e)) {

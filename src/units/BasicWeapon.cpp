@@ -15,11 +15,13 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/Tweens.h"
 #include "presentation/BattleStats.h"
 #include "presentation/LODController.h"
 #include "presentation/SoundLibrary.h"
 #include "units/BasicUnit.h"
 #include "units/UnitBase.h"
+#include "units/impacts/BulletImpact.h"
 
 namespace regolith {
 
@@ -222,15 +224,162 @@ Vector3 BasicWeapon::SpreadEuler(const Transform& muzzle, float spread) {
     return e;
 }
 
-void BasicWeapon::PlayShotSound(const AudioClip* clip) {
-    if (world != nullptr && world->soundLibrary != nullptr) {
-        world->soundLibrary->MakeBulletSoundWithCheck(source, clip);
+void BasicWeapon::PlayShotSound(const AudioClip* SoundLibrary::*clip) {
+    if (world != nullptr && world->soundLibrary != nullptr && clip != nullptr) {
+        SoundLibrary& sounds = *world->soundLibrary;
+        sounds.MakeBulletSoundWithCheck(source, sounds.*clip);
     }
 }
 
 void BasicWeapon::CountShot() {
     if (world != nullptr && world->battleStats != nullptr) {
         world->battleStats->ShotFired(factionName);
+    }
+}
+
+void BasicWeapon::Recoil() {
+    if (BasicUnit* owner = weaponOwner.get()) {
+        owner->ShootAttackMove();
+    }
+}
+
+void BasicWeapon::MakeFlash(MuzzleFlire::FlireType type, const Transform& at, bool modelViewOnly) {
+    if (world == nullptr || world->objectsController == nullptr || (modelViewOnly && InArrowView())) {
+        return;
+    }
+    ObjectsController& oc = *world->objectsController;
+    const Vector3 p = at.position();
+    const Quaternion r = at.rotation();
+    using F = MuzzleFlire::FlireType;
+    switch (type) {
+        case F::alienLaserMuzzleFlire:
+            oc.GetAlienLaserMuzzleFlireList(p, r);
+            break;
+        case F::zombiePoisonMuzzleFlire:
+            oc.GetZombiePoisonMuzzleFlireList(p, r);
+            break;
+        case F::zombieZmeyMuzzleFlire:
+            oc.GetZombieZmeyMuzzleFlireList(p, r);
+            break;
+        case F::humanPistolRifleFireMuzzleFlire:
+            oc.GetHumanPistolRifleFireMuzzleFlireList(p, r);
+            break;
+        case F::humanBazookaFireMuzzleFlire:
+            oc.GetHumanBazookaFireMuzzleFlireList(p, r);
+            break;
+        case F::mutantTankMuzzleFlire:
+            oc.GetMutantTankMuzzleFlire(p, r);
+            break;
+    }
+}
+
+BasicBullet* BasicWeapon::MakeBullet(BasicBullet::BulletType type, Vector3 p, Quaternion r, Vector3 euler,
+                                     bool withTarget) {
+    if (world == nullptr || world->objectsController == nullptr) {
+        return nullptr;
+    }
+    ObjectsController& oc = *world->objectsController;
+    using B = BasicBullet::BulletType;
+    BasicBullet* bullet = nullptr;
+    switch (type) {
+        case B::humanPistol:
+            bullet = oc.GetHumanPistolBullet(p, r, euler);
+            break;
+        case B::humanRifle:
+            bullet = oc.GetHumanRifleBullet(p, r);
+            break;
+        case B::alienPistol:
+            bullet = oc.GetAlienLaserPistolBullet(p, r);
+            break;
+        case B::alienRifle:
+            bullet = oc.GetAlienRifleBullet(p, r);
+            break;
+        case B::zombiePoison:
+            bullet = oc.GetZombiePoisonBullet(p, r);
+            break;
+        case B::humanBazzoka:
+            bullet = oc.GetBazookaBullet(p, r);
+            break;
+        case B::alienRailGun:
+            bullet = oc.GetAlienRailGunullet(p, r);
+            break;
+        case B::alienBazooka:
+            bullet = oc.GetAlienBAzookaBullet(p, r);
+            break;
+        case B::alienBlaster:
+            bullet = oc.GetAlienBlasterBullet(p, r);
+            break;
+        case B::alienStar:
+            bullet = oc.GetAlienStarBullet(p, r);
+            break;
+        case B::zombieScorpionShoot:
+            bullet = oc.GetzombieScorpionShootBullet(p, r);
+            break;
+        case B::zombieZmeyBullet:
+            bullet = oc.GetZombieZmeyBullet(p, r);
+            break;
+        case B::alienHoverTankBullet:
+            bullet = oc.GetAlienHoverTankBullet(p, r);
+            break;
+        case B::mutantTankBullet:
+            bullet = oc.GetMutantTankPoisonBullet(p, r);
+            break;
+    }
+    if (bullet != nullptr) {
+        bullet->SetBulletSettings(withTarget ? OwnerTarget() : nullptr, weaponOwner.get(), bullesSpeed,
+                                  damage, Settings().bulletDieTime, factionName);
+    }
+    return bullet;
+}
+
+BasicBullet* BasicWeapon::MakeBullet(BasicBullet::BulletType type, const Transform& at, bool withTarget) {
+    return MakeBullet(type, at.position(), at.rotation(), at.eulerAngles(), withTarget);
+}
+
+BasicBullet* BasicWeapon::MakeSpreadBullet(BasicBullet::BulletType type, const Transform& at, float spread) {
+    const Vector3 euler = SpreadEuler(at, spread);
+    return MakeBullet(type, at.position(), Quaternion::Euler(euler), euler);
+}
+
+void BasicWeapon::PoseTo(Transform* part, Motion motion, Vector3 to, float duration, bool strike) {
+    Transform& t = part != nullptr ? *part : transform();
+    Tween tween;
+    switch (motion) {
+        case Motion::move:
+            tween = Tweens::LocalMove(t, to, duration);
+            break;
+        case Motion::rotate:
+            tween = Tweens::LocalRotate(t, Quaternion::Euler(to), duration);
+            break;
+        case Motion::moveZ:
+            tween = Tweens::LocalMoveZ(t, to.z, duration);
+            break;
+    }
+    if (strike) {
+        // The weapon may be gone by the time the pose is reached.
+        tween.OnComplete([self = WeakRef<BasicWeapon>(this)] {
+            if (BasicWeapon* w = self.get()) {
+                w->AfterPunch();
+            }
+        });
+    }
+}
+
+void BasicWeapon::SwingMove() {
+    if (BasicUnit* owner = weaponOwner.get()) {
+        owner->MeleeAttackMove();
+    }
+}
+
+void BasicWeapon::MakeMeleeHit(HitEffectGetter getter, const BasicObject* obj) {
+    if (obj == nullptr || world == nullptr || world->objectsController == nullptr) {
+        return;
+    }
+    const Vector3 at = obj->transform().position();
+    BulletImpact* effect =
+        (world->objectsController->*getter)({at.x, Random::Range(0.2f, 0.9f), at.z}, Quaternion::identity());
+    if (effect != nullptr) {
+        effect->MakeUnitHitSound();
     }
 }
 

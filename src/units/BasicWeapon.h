@@ -5,13 +5,18 @@
 #include "platform/Quaternion.h"
 #include "platform/Vector.h"
 #include "platform/WeakRef.h"
+#include "units/BasicBullet.h"
 #include "units/BasicStuff.h"
+#include "units/impacts/MuzzleFlire.h"
 
 namespace regolith {
 
 class AudioClip;
 class AudioSource;
 class BasicUnit;
+class BulletImpact;
+class ObjectsController;
+class SoundLibrary;
 class Transform;
 class WeaponsSettings;
 
@@ -85,9 +90,26 @@ protected:
     // Muzzle rotation turned by independent random offsets in [-spread, spread] degrees on x and y.
     static Vector3 SpreadEuler(const Transform& muzzle, float spread);
     // The weapon's sound through its own player, throttled by the sound library.
-    void PlayShotSound(const AudioClip* clip);
+    void PlayShotSound(const AudioClip* SoundLibrary::*clip);
     // Counts the shot for the battle totals.
     void CountShot();
+
+    // Parts of a ranged shot: the owner's recoil, a muzzle flash (optionally only where models are
+    // shown), a projectile at a point armed at the owner's target (or at none).
+    void Recoil();
+    void MakeFlash(MuzzleFlire::FlireType type, const Transform& at, bool modelViewOnly);
+    BasicBullet* MakeBullet(BasicBullet::BulletType type, Vector3 position, Quaternion rotation,
+                            Vector3 euler, bool withTarget = true);
+    BasicBullet* MakeBullet(BasicBullet::BulletType type, const Transform& at, bool withTarget = true);
+    BasicBullet* MakeSpreadBullet(BasicBullet::BulletType type, const Transform& at, float spread);
+
+    // Parts of a swing: a tween of a part to a pose (the strike pose runs AfterPunch when it is
+    // reached), the owner's swing motion and the race's hit effect on what was struck.
+    enum class Motion { move, rotate, moveZ };
+    void PoseTo(Transform* part, Motion motion, Vector3 to, float duration, bool strike);
+    void SwingMove();
+    using HitEffectGetter = BulletImpact* (ObjectsController::*)(Vector3, Quaternion);
+    void MakeMeleeHit(HitEffectGetter getter, const BasicObject* obj);
 };
 
 }  // namespace regolith

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 
 namespace regolith {
@@ -213,6 +214,35 @@ void Animator::Advance(float dt) {
 
 void Animator::Update() {
     Advance(Time::deltaTime());
+}
+
+void Animator::KeepRunningFrom(GameObject& host) {
+    cullingMode = AnimatorCullingMode::alwaysAnimate;
+    AnimatorRunner* runner = host.GetComponent<AnimatorRunner>();
+    if (runner == nullptr) {
+        runner = &host.AddComponent<AnimatorRunner>();
+    }
+    runner->Add(*this);
+}
+
+void AnimatorRunner::Add(Animator& animator) {
+    for (const WeakRef<Animator>& a : animators_) {
+        if (a.get() == &animator) {
+            return;
+        }
+    }
+    animators_.emplace_back(animator);
+}
+
+void AnimatorRunner::Update() {
+    std::erase_if(animators_, [](const WeakRef<Animator>& a) { return !a; });
+    for (std::size_t i = 0; i < animators_.size(); ++i) {
+        Animator* a = animators_[i].get();
+        if (a != nullptr && a->enabled && a->cullingMode == AnimatorCullingMode::alwaysAnimate &&
+            !a->gameObject().activeInHierarchy()) {
+            a->Advance(Time::deltaTime());
+        }
+    }
 }
 
 }  // namespace regolith

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/WeakRef.h"
 
 namespace regolith {
 
@@ -31,9 +32,21 @@ struct AnimationClip {
 // its clip, else the default clip plays. A set trigger bound to a clip plays that clip once (from
 // the start) and is consumed; when a non-looping clip ends the bool choice resumes. Entering a clip
 // starts it from time 0. Pose output belongs to the drawing backend; this keeps the timing.
+enum class AnimatorCullingMode : std::int32_t {
+    // Stops while its object is hidden.
+    cullCompletely = 0,
+    // Keeps its clock and its events running while its object is hidden (see KeepRunningFrom).
+    alwaysAnimate = 1,
+};
+
 class Animator : public Component {
 public:
     float speed = 1.0f;
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::cullCompletely;
+
+    // Keeps this animator running from an object that stays shown (the unit around a model that
+    // level of detail hides), so that its events still fire out of sight. Sets alwaysAnimate.
+    void KeepRunningFrom(GameObject& host);
 
     // Adds or replaces a clip. The first clip added is the default until SetDefaultClip.
     void AddClip(AnimationClip clip);
@@ -87,6 +100,18 @@ private:
     bool finished_ = false;
     // Counts clip entries, so an advance notices an event that switched clips.
     std::uint64_t entries_ = 0;
+};
+
+// Sits on a shown object and advances the always-animating animators whose own objects are
+// hidden; a shown animator advances itself, so none advances twice in a frame.
+class AnimatorRunner : public Component {
+public:
+    void Add(Animator& animator);
+    void Update() override;
+    std::size_t count() const { return animators_.size(); }
+
+private:
+    std::vector<WeakRef<Animator>> animators_;
 };
 
 }  // namespace regolith

@@ -5,6 +5,7 @@
 
 #include "PlatformTestSupport.h"
 #include "platform/Animator.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
 
 namespace regolith::test {
@@ -122,6 +123,55 @@ TEST_F(AnimatorTest, UpdateRunsOnScaledFrameTime) {
     Time::SetTimeScale(1.0f);
     scene.Tick(0.1f);
     EXPECT_EQ(events, 1);
+}
+
+// Level of detail hides a unit's model; the strikes its animation carries must still land.
+TEST(AnimatorCulling, AnAlwaysAnimatingAnimatorKeepsTimeWhileItsModelIsHiddenAndNeverTwice) {
+    Scene scene{"cull"};
+    GameObject& unit = scene.CreateGameObject("unit");
+    struct Model {
+        GameObject* object;
+        Animator* animator;
+        int strikes = 0;
+    };
+    Model culled{&scene.CreateGameObject("culled", &unit.transform()), nullptr};
+    Model kept{&scene.CreateGameObject("kept", &unit.transform()), nullptr};
+    for (Model* m : {&culled, &kept}) {
+        m->animator = &m->object->AddComponent<Animator>();
+        m->animator->AddClip({"Shoot", 0.5f, true, {}});
+        m->animator->AddEvent("Shoot", 0.25f, [m] { ++m->strikes; });
+    }
+    kept.animator->KeepRunningFrom(unit);
+    kept.animator->KeepRunningFrom(unit);  // a second call changes nothing
+    ASSERT_NE(unit.GetComponent<AnimatorRunner>(), nullptr);
+    EXPECT_EQ(unit.GetComponent<AnimatorRunner>()->count(), 1u);
+    EXPECT_EQ(culled.animator->cullingMode, AnimatorCullingMode::cullCompletely);
+    EXPECT_EQ(kept.animator->cullingMode, AnimatorCullingMode::alwaysAnimate);
+
+    scene.Tick(0.1f);
+    culled.object->SetActive(false);
+    kept.object->SetActive(false);
+    for (int i = 0; i < 18; ++i) {
+        scene.Tick(0.1f);  // 1.9 s in all: four passes of the event at 0.25
+    }
+    EXPECT_EQ(culled.strikes, 0);
+    EXPECT_NEAR(culled.animator->clipTime(), 0.1f, 1e-4f);
+    EXPECT_EQ(kept.strikes, 4);
+    EXPECT_NEAR(kept.animator->clipTime(), 0.4f, 1e-4f);
+
+    // Shown again, it runs on its own step only: one cycle in 0.5 s.
+    kept.object->SetActive(true);
+    for (int i = 0; i < 5; ++i) {
+        scene.Tick(0.1f);
+    }
+    EXPECT_EQ(kept.strikes, 5);
+    EXPECT_NEAR(kept.animator->clipTime(), 0.4f, 1e-4f);
+
+    // A destroyed animator leaves the runner.
+    scene.Destroy(*kept.object);
+    scene.Tick(0.1f);
+    scene.Tick(0.1f);
+    EXPECT_EQ(unit.GetComponent<AnimatorRunner>()->count(), 0u);
 }
 
 }  // namespace

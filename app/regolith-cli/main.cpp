@@ -12,6 +12,7 @@
 
 #include "common/Arguments.h"
 #include "content/SceneBuilders.h"
+#include "content/SoundExport.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
 #include "platform/Application.h"
@@ -32,8 +33,11 @@ constexpr double kMaxSeconds = 86400.0;
 
 constexpr const char* kUsage =
     "usage: regolith-cli world [--size N] [--seed S] [--seconds T] [--data-dir DIR]\n"
+    "       regolith-cli sounds --out DIR\n"
     "       regolith-cli --help\n"
     "\n"
+    "sounds    write every sound clip of the game and 30 s of its music as 16-bit WAV files\n"
+    "          into DIR (made if missing), one file per clip named after it\n"
     "world     start a game scene headless with a new map, run T seconds of game time\n"
     "          (default 0: the first frame only) at 1/60 s a frame, print the world as JSON\n"
     "--size N  map size 128, 256, 384 or 512 of this world, also stored in the configuration\n"
@@ -134,6 +138,39 @@ int RunWorld(const WorldOptions& options) {
     return 0;
 }
 
+// Writes the synthesised sound bank as WAV files.
+int RunSounds(int argc, char** argv) {
+    std::optional<std::string> out;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (name == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (name != "--out") {
+            return Usage(Arguments::UnknownOption(name));
+        }
+        if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+            return Usage(Arguments::MissingValue(name));
+        }
+        out = argv[++i];
+    }
+    if (!out) {
+        return Usage("sounds needs --out DIR");
+    }
+    int written = 0;
+    const std::string error = ExportSoundBank(*out, written);
+    if (!error.empty()) {
+        std::cerr << "regolith-cli: " << error << "\n";
+        return 1;
+    }
+    nlohmann::ordered_json report;
+    report["folder"] = *out;
+    report["files"] = written;
+    std::cout << report.dump() << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,6 +181,9 @@ int main(int argc, char** argv) {
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsage;
         return 0;
+    }
+    if (command == "sounds") {
+        return RunSounds(argc, argv);
     }
     if (command != "world") {
         return Usage("unknown command " + std::string(command));

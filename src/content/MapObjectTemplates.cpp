@@ -14,6 +14,7 @@
 #include "map/StoneRes.h"
 #include "map/Tree.h"
 #include "map/Wall.h"
+#include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/MeshFilter.h"
 #include "platform/ParticleSystem.h"
@@ -320,7 +321,8 @@ MapObjectTemplates::MapObjectTemplates() {
         }
     }
     spawner_ = &NewTemplate("neutralSpawner", [burrowMesh, burrow, rock](GameObject& o) {
-        o.AddComponent<NeutralSpawner>();
+        auto& spawner = o.AddComponent<NeutralSpawner>();
+        spawner.source = &o.AddComponent<AudioSource>();
         AddModel(o, *burrowMesh, {burrow, rock});
     });
 

@@ -1,6 +1,7 @@
 #include "content/StartUpOrder.h"
 
 #include "content/MapObjectTemplates.h"
+#include "content/SoundContent.h"
 #include "content/UnitTemplates.h"
 #include "core/BlindsController.h"
 #include "core/GodSkillsSettings.h"
@@ -62,6 +63,8 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
     // Step 3. The configuration record, then the UnitController with the factions.
     world.gameConfig = &AddController<GameConfig>(scene, "GameConfig");
     world.gameConfig->sceneName = sceneName;
+    // After the configuration, so its start finds the saved volume steps already read.
+    world.soundLibrary = &AddSoundLibrary(scene);
 
     if (withMap) {
         // Steps 4-7 in exactly this order: SaveLoadController (it joins first, with the save
@@ -96,6 +99,7 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         world.cameraController = &AddController<CameraController>(scene, "CameraController");
     }
     world.blindsController = &AddController<BlindsController>(scene, "BlindsController");
+    AddMusicAndListeners(scene, *world.soundLibrary);
     return world;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/ObjectsController.h"
 #include "map/PrefubController.h"
+#include "platform/AudioSource.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/MeshFilter.h"
@@ -253,6 +254,7 @@ void UnitTemplates::MakeUnits() {
     for (const char* field : {"humanBasePrefub", "alienBasePrefub", "zombieBasePrefub"}) {
         const Template& t = NewTemplate(field, [baseMesh, main, dark](GameObject& o) {
             auto& base = o.AddComponent<UnitBase>();
+            base.source = &o.AddComponent<AudioSource>();
             o.AddComponent<BoxCollider>().size = {1.0f, 1.0f, 1.0f};
             GameObject& body = Child(o, "model");
             body.AddComponent<MeshFilter>(baseMesh);

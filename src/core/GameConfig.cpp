@@ -27,6 +27,15 @@ namespace {
 constexpr std::array<std::int32_t, 4> kMapSizes = {128, 256, 384, 512};
 constexpr std::array<std::string_view, 4> kMapSizeKeys = {"smallMap", "middleMap", "bigMap", "giantMap"};
 
+// A stored volume step outside the table (a damaged or foreign file) would leave its bus at a level
+// no button shows; it reads as the default step instead.
+Vols VolumeStep(Vols stored, Vols fallback) {
+    const auto i = static_cast<std::int32_t>(stored);
+    return i >= static_cast<std::int32_t>(Vols::ziro) && i <= static_cast<std::int32_t>(Vols::minus80)
+               ? stored
+               : fallback;
+}
+
 }  // namespace
 
 void GameConfig::Start() {
@@ -89,6 +98,9 @@ void GameConfig::MakeData() {
         return;
     }
     gameConfigData = std::move(*loaded);
+    const GameConfigData defaults;
+    gameConfigData.musicVolume = VolumeStep(gameConfigData.musicVolume, defaults.musicVolume);
+    gameConfigData.soundsVolume = VolumeStep(gameConfigData.soundsVolume, defaults.soundsVolume);
     if (gameConfigData.configVersion != currenConfigVersion) {
         // A player of an older version has seen the story and the tutorial already.
         MakeNewConfigDataFile();

@@ -24,6 +24,7 @@
 #include "platform/Tilemap.h"
 #include "platform/Time.h"
 #include "presentation/BattleStats.h"
+#include "presentation/SoundLibrary.h"
 #include "presentation/VFXController.h"
 #include "units/BasicUnit.h"
 #include "units/UnitController.h"
@@ -31,6 +32,11 @@
 namespace regolith {
 
 namespace {
+
+const AudioClip* NeutralCaptureSound(const World* world) {
+    return world != nullptr && world->soundLibrary != nullptr ? world->soundLibrary->neutralCapitureSound
+                                                              : nullptr;
+}
 
 bool InRange(float r, float low, float high) {
     return r > low && r < high;
@@ -137,7 +143,11 @@ void Flag::EngineerCheck() {
     if (auto* member = engineer.GetComponent<BasicObject>()) {
         member->factionName = faction->assetSide;
     }
-    // A random clip of the faction's spawnSounds joins here once the SoundLibrary exists.
+    if (world != nullptr && world->soundLibrary != nullptr) {
+        if (const AudioClip* const* clip = ListExtensions::GetRandom(faction->spawnSounds)) {
+            world->soundLibrary->MakeGameSoundWithFullSound(*clip);
+        }
+    }
     if (faction->spawnVfx != nullptr) {
         scene().Instantiate(*faction->spawnVfx, at, Quaternion::identity());
     }
@@ -424,10 +434,10 @@ void Flag::Capitureflag(BasicUnit& attacker) {
                            ? world->unitController->GetFaction(attacker.factionName)
                            : nullptr;
     if (faction == nullptr || faction->race == Race::neutral) {
-        // The neutral capture sound joins here once the SoundLibrary exists.
         VFXController* vfx = Vfx();
         SetCapituredUnitState(FactionName::neutralFlag, vfx != nullptr ? vfx->neutralFlagFx : nullptr,
-                              nullptr, vfx != nullptr ? vfx->neutralCapitureFx : nullptr, false, -90.0f);
+                              NeutralCaptureSound(world), vfx != nullptr ? vfx->neutralCapitureFx : nullptr,
+                              false, -90.0f);
     } else {
         SetCapituredUnitState(attacker.factionName, faction->flagColorObjFx, faction->capitureFlagSound,
                               faction->capitureFlagFx, false, 0.0f);
@@ -440,7 +450,7 @@ void Flag::Capitureflag(BasicUnit& attacker) {
 }
 
 void Flag::SetCapituredUnitState(FactionName unitSide, const Template* flagSign,
-                                 const AudioClip* /*capitureFlagSound*/, const Template* capitureFlagFx,
+                                 const AudioClip* capitureFlagSound, const Template* capitureFlagFx,
                                  bool muteOn, float corner) {
     factionName = unitSide;
     if (flagColorObject != nullptr) {
@@ -456,7 +466,9 @@ void Flag::SetCapituredUnitState(FactionName unitSide, const Template* flagSign,
         }
     }
     if (!muteOn) {
-        // The capture sound plays as an interface one-shot once the SoundLibrary exists.
+        if (world != nullptr && world->soundLibrary != nullptr) {
+            world->soundLibrary->MakeUiSoundOneShot(capitureFlagSound);
+        }
         if (capitureFlagFx != nullptr) {
             GameObject& fx = scene().Instantiate(*capitureFlagFx, at, Quaternion::Euler(-90.0f, 0.0f, 0.0f));
             scene().Destroy(fx, 5.0f);
@@ -476,7 +488,8 @@ void Flag::Die(bool flowNeed) {
     if (factionName != FactionName::neutralFlag) {
         VFXController* vfx = Vfx();
         SetCapituredUnitState(FactionName::neutralFlag, vfx != nullptr ? vfx->neutralFlagFx : nullptr,
-                              nullptr, vfx != nullptr ? vfx->neutralCapitureFx : nullptr, false, -90.0f);
+                              NeutralCaptureSound(world), vfx != nullptr ? vfx->neutralCapitureFx : nullptr,
+                              false, -90.0f);
     }
     ForgetAttackers(true);
     ReleaseDefenders();

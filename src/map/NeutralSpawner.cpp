@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameConfig.h"
+#include "core/ListExtensions.h"
 #include "core/ObjectsController.h"
 #include "core/World.h"
 #include "map/MapController.h"
@@ -13,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "presentation/SoundLibrary.h"
 #include "units/UnitController.h"
 
 namespace regolith {
@@ -55,7 +57,11 @@ void NeutralSpawner::SpawnBull() {
     }
     scene().Instantiate(*bull, PathFinding::GetPosFromNode(*objectNode),
                         Quaternion::Euler(0.0f, static_cast<float>(Random::Range(0, 359)), 0.0f));
-    // A random neutral spawn sound through `source` joins here once the SoundLibrary exists.
+    if (SoundLibrary* sounds = world->soundLibrary) {
+        if (const AudioClip* const* clip = ListExtensions::GetRandom(sounds->neutralSpawnSounds)) {
+            sounds->MakeGameSoundWithFullSoundAndSource(source, *clip);
+        }
+    }
     unitCountForSpawn += 1;
     if (unitCountForSpawn >= maxUnitCountForspawn) {
         CloseSpawner();

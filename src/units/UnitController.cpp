@@ -9,11 +9,38 @@
 #include "core/World.h"
 #include "map/PrefubController.h"
 #include "platform/Debug.h"
+#include "presentation/SoundLibrary.h"
 #include "presentation/VFXController.h"
 
 namespace regolith {
 
 namespace {
+
+// Spawn and capture sounds by race: mutants spawn tanks with their unit sounds, and a neutral side
+// captures nothing.
+void TakeRaceSounds(Faction& f, const SoundLibrary& s) {
+    switch (f.race) {
+        case Race::neutral:
+            f.spawnSounds = s.neutralSpawnSounds;
+            f.tanksSpawnSounds = s.neutralTanksSpawnSounds;
+            break;
+        case Race::humans:
+            f.spawnSounds = s.humanSpawnSounds;
+            f.tanksSpawnSounds = s.humanTanksSpawnSounds;
+            f.capitureFlagSound = s.humanCapitureSound;
+            break;
+        case Race::mutants:
+            f.spawnSounds = s.zombieSpawnSounds;
+            f.tanksSpawnSounds = s.zombieSpawnSounds;
+            f.capitureFlagSound = s.zombieCapitureSound;
+            break;
+        case Race::aliens:
+            f.spawnSounds = s.alienSpawnSounds;
+            f.tanksSpawnSounds = s.alienTanksSpawnSounds;
+            f.capitureFlagSound = s.alienCapitureSound;
+            break;
+    }
+}
 
 Gradient ConstantGradient(Color c) {
     Gradient g;
@@ -169,6 +196,9 @@ void UnitController::InitFactions() {
         }
         if (const VFXController* vfx = world != nullptr ? world->vFXController : nullptr) {
             TakeRaceEffects(*f, *vfx);
+        }
+        if (const SoundLibrary* sounds = world != nullptr ? world->soundLibrary : nullptr) {
+            TakeRaceSounds(*f, *sounds);
         }
         AddFaction(std::move(f));
     }

@@ -9,8 +9,12 @@
 #include "core/SystemConfig.h"
 #include "map/Chunk.h"
 #include "platform/GameObject.h"
+#include "platform/Rigidbody.h"
 #include "platform/Template.h"
+#include "platform/Transform.h"
+#include "units/BasicBullet.h"
 #include "units/BasicWeapon.h"
+#include "units/impacts/MuzzleFlire.h"
 
 namespace regolith::test {
 
@@ -71,6 +75,23 @@ public:
     const Template& Recipe(std::string name, std::function<void(GameObject&)> build) {
         recipes.push_back(std::make_unique<Template>(Template{std::move(name), std::move(build), nullptr}));
         return *recipes.back();
+    }
+
+    const Template& BulletRecipe(BasicBullet::BulletType type) {
+        return Recipe("bullet", [type](GameObject& o) {
+            o.AddComponent<Rigidbody>().useGravity = false;
+            o.AddComponent<BasicBullet>().bulletType = type;
+        });
+    }
+    const Template& FlashRecipe(MuzzleFlire::FlireType type) {
+        return Recipe("flash", [type](GameObject& o) { o.AddComponent<MuzzleFlire>().flireType = type; });
+    }
+    // A muzzle point under a weapon, at a local position and turn.
+    Transform& Muzzle(BasicWeapon& w, Vector3 at, Vector3 euler = Vector3::zero()) {
+        GameObject& m = scene().CreateGameObject("muzzle", &w.transform());
+        m.transform().SetLocalPosition(at);
+        m.transform().SetLocalRotation(Quaternion::Euler(euler));
+        return m.transform();
     }
 
     std::vector<std::unique_ptr<Template>> recipes;

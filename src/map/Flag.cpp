@@ -423,8 +423,11 @@ void Flag::ForgetAttackers(bool resetSearch) {
 }
 
 void Flag::ReleaseDefenders() {
+    // A released defender may take another flag; the nodes of this one must not stay its walks.
     for (BasicUnit* defender : LiveTargets(defenders)) {
         defender->defender = false;
+        defender->defendedFlag = nullptr;
+        defender->defFlagNodes.clear();
     }
     defenders.clear();
 }

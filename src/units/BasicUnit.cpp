@@ -6,6 +6,7 @@
 #include "core/ObjectsSettings.h"
 #include "core/SystemConfig.h"
 #include "core/World.h"
+#include "godpowers/CameraController.h"
 #include "map/BasicMapObject.h"
 #include "map/Chunk.h"
 #include "map/Flag.h"
@@ -19,7 +20,6 @@
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "platform/Tweens.h"
-#include "godpowers/CameraController.h"
 #include "presentation/BattleStats.h"
 #include "presentation/LODController.h"
 #include "presentation/LODItem.h"
@@ -249,11 +249,16 @@ void BasicUnit::GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackP
                             unitForAttack = attackerUnit;
                             EnemyFindedAction();
                             break;
-                        case Reaction::wall:
-                            mapObjectForAttack = wall;
-                            SetCurrentPath(wall->GetNodePlaceForAttack(*u));
-                            SeUnitMoveToEnemyBaseState();
+                        case Reaction::wall: {
+                            // A wall with no free side in the unit's room gives no place to stand:
+                            // zero is not the map's corner.
+                            const Vector3 place = wall->GetNodePlaceForAttack(*u);
+                            if (place != Vector3::zero() && WalkTo(place)) {
+                                mapObjectForAttack = wall;
+                                SeUnitMoveToEnemyBaseState();
+                            }
                             break;
+                        }
                         default:
                             break;
                     }

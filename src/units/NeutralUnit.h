@@ -4,7 +4,18 @@
 
 namespace regolith {
 
-// A neutral animal of the spawners; its own wandering comes with neutral units.
-class NeutralUnit : public BasicUnit {};
+// A neutral animal: it roams the map, fights whatever other faction comes near and never cares
+// for flags or buildings.
+class NeutralUnit : public BasicUnit {
+public:
+    // Sets off at once to a random node of the map in its own room.
+    void Start() override;
+    void MoveAI() override;
+
+    void FindStartRandomPoint();
+
+    // Random picks tried before the room is searched node by node.
+    static constexpr int kRandomStartTries = 64;
+};
 
 }  // namespace regolith

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "units/BehaviourTestSupport.h"
+#include "units/NeutralUnit.h"
+
+namespace regolith::test {
+namespace {
+
+using FN = FactionName;
+using State = BasicUnit::UnitState;
+
+// A narrow room of three columns beside a wide one: most nodes of the map lie in the other room.
+TEST(NeutralUnitTest, ANewBullSetsOffAtOnceToANodeOfItsOwnRoom) {
+    BehaviourScene s(BehaviourScene::Split(32, 3));
+    std::vector<NeutralUnit*> bulls;
+    for (int i = 0; i < 12; ++i) {
+        bulls.push_back(
+            &s.Soldier<NeutralUnit>(FN::neutralUnitOrBuilding, 1.5f, 1.5f + static_cast<float>(i) * 2.0f));
+    }
+    s.Begin();
+    const int room = s.node(1, 1).roomNum;
+    int walking = 0;
+    for (NeutralUnit* bull : bulls) {
+        EXPECT_EQ(bull->unitState, State::unitMoveToPos);
+        EXPECT_TRUE(bull->aiMovement);
+        if (bull->currentPath.empty()) {
+            continue;  // drew its own cell, or a node no path reaches
+        }
+        const GridPos end = bull->currentPath.back();
+        EXPECT_EQ(s.node(end.x, end.y).roomNum, room) << end.x << "," << end.y;
+        ++walking;
+    }
+    // A draw from the whole map would leave nine bulls in ten standing where they were made.
+    EXPECT_GE(walking, 10);
+}
+
+TEST(NeutralUnitTest, ABullFightsEverySideAndEverySideFightsIt) {
+    BehaviourScene s;
+    NeutralUnit& bull = s.Soldier<NeutralUnit>(FN::neutralUnitOrBuilding, 10.5f, 10.5f, 10.0f, 1.5f);
+    Unit& human = s.Soldier(FN::humansRed, 14.5f, 10.5f, 10.0f, 4.0f);
+    Unit& alien = s.Soldier(FN::alienBlue, 10.5f, 7.5f, 10.0f, 4.0f);
+    s.Begin();
+    EXPECT_EQ(bull.FindUnitForAttack(), &alien) << "the nearer of two sides";
+    EXPECT_EQ(human.FindUnitForAttack(), &bull) << "nearer than the alien";
+    EXPECT_EQ(alien.FindUnitForAttack(), &bull);
+
+    // Its idle search takes the target and charges: out of reach, it runs to it.
+    bull.SetUnitIdleState();
+    bull.findEnemyTime = 0.0f;
+    BehaviourScene::Step(bull);
+    EXPECT_EQ(bull.unitForAttack.get(), &alien);
+    EXPECT_EQ(bull.unitState, State::unitMoveToEnemy);
+    ASSERT_EQ(alien.attackers.size(), 1u);
+    EXPECT_EQ(alien.attackers[0].get(), &bull);
+
+    // At the end of the run it strikes.
+    for (int frame = 0; frame < 600 && bull.unitState == State::unitMoveToEnemy; ++frame) {
+        BehaviourScene::Step(bull);
+    }
+    EXPECT_EQ(bull.unitState, State::unitAttackEnemy);
+    EXPECT_LT(Vector3::Distance(bull.transform().position(), alien.transform().position()), 1.5f);
+}
+
+TEST(NeutralUnitTest, ABullWandersPastFlagsAndWalls) {
+    BehaviourScene s;
+    NeutralUnit& bull = s.Soldier<NeutralUnit>(FN::neutralUnitOrBuilding, 12.5f, 12.5f);
+    Flag& flag = s.PlaceFlag(14, 12);
+    s.PlaceWall(12, 14).factionName = FN::humansRed;
+    s.Begin();
+    flag.factionName = FN::alienRed;
+    for (int search = 0; search < 4; ++search) {
+        bull.SetUnitIdleState();
+        bull.findEnemyTime = 0.0f;
+        BehaviourScene::Step(bull);
+        EXPECT_EQ(bull.unitState, State::unitMoveToPos);
+        EXPECT_EQ(bull.mapObjectForAttack.get(), nullptr);
+        EXPECT_FALSE(bull.defender);
+    }
+    EXPECT_TRUE(flag.attackers.empty());
+}
+
+// A hit from beyond a wall can send any unit after the wall; an animal goes back to roaming.
+TEST(NeutralUnitTest, ABullSentAfterAWallRoamsAgain) {
+    BehaviourScene s;
+    NeutralUnit& bull = s.Soldier<NeutralUnit>(FN::neutralUnitOrBuilding, 12.5f, 12.5f);
+    BasicMapObject& wall = s.PlaceWall(12, 16);
+    s.Begin();
+    for (auto set : {&BasicUnit::SeUnitMoveToEnemyBaseState, &BasicUnit::SetUnitAttackObjectForAttackState}) {
+        bull.mapObjectForAttack = &wall;
+        AddLinkIfAbsent(wall.attackers, static_cast<BasicUnit*>(&bull));
+        (bull.*set)();
+        BehaviourScene::Step(bull);
+        EXPECT_EQ(bull.mapObjectForAttack.get(), nullptr);
+        EXPECT_EQ(bull.unitState, State::unitIdle);
+        EXPECT_TRUE(wall.attackers.empty());
+        bull.findEnemyTime = 0.0f;
+        BehaviourScene::Step(bull);
+        EXPECT_EQ(bull.unitState, State::unitMoveToPos);
+    }
+}
+
+}  // namespace
+}  // namespace regolith::test

@@ -371,13 +371,25 @@ void BasicWeapon::SwingMove() {
     }
 }
 
-void BasicWeapon::MakeMeleeHit(HitEffectGetter getter, const BasicObject* obj) {
+void BasicWeapon::MakeMeleeHit(MeleeHit kind, const BasicObject* obj) {
     if (obj == nullptr || world == nullptr || world->objectsController == nullptr) {
         return;
     }
+    ObjectsController& oc = *world->objectsController;
     const Vector3 at = obj->transform().position();
-    BulletImpact* effect =
-        (world->objectsController->*getter)({at.x, Random::Range(0.2f, 0.9f), at.z}, Quaternion::identity());
+    const Vector3 p{at.x, Random::Range(0.2f, 0.9f), at.z};
+    BulletImpact* effect = nullptr;
+    switch (kind) {
+        case MeleeHit::human:
+            effect = oc.GetHumanMeleeImpact(p, Quaternion::identity());
+            break;
+        case MeleeHit::alien:
+            effect = oc.GetAlienHitMileeWeaponImpact(p, Quaternion::identity());
+            break;
+        case MeleeHit::zombie:
+            effect = oc.GetZombieMeleeImpact(p, Quaternion::identity());
+            break;
+    }
     if (effect != nullptr) {
         effect->MakeUnitHitSound();
     }

@@ -14,8 +14,6 @@ namespace regolith {
 class AudioClip;
 class AudioSource;
 class BasicUnit;
-class BulletImpact;
-class ObjectsController;
 class SoundLibrary;
 class Transform;
 class WeaponsSettings;
@@ -108,8 +106,8 @@ protected:
     enum class Motion { move, rotate, moveZ };
     void PoseTo(Transform* part, Motion motion, Vector3 to, float duration, bool strike);
     void SwingMove();
-    using HitEffectGetter = BulletImpact* (ObjectsController::*)(Vector3, Quaternion);
-    void MakeMeleeHit(HitEffectGetter getter, const BasicObject* obj);
+    enum class MeleeHit { human, alien, zombie };
+    void MakeMeleeHit(MeleeHit kind, const BasicObject* obj);
 };
 
 }  // namespace regolith

@@ -1,23 +1,21 @@
 #include "units/weapons/RaceWeapons.h"
 
-#include "core/ObjectsController.h"
-
 namespace regolith {
 
 void HumanMeleeWeapon::MakeImpact(BasicObject* obj) {
-    MakeMeleeHit(&ObjectsController::GetHumanMeleeImpact, obj);
+    MakeMeleeHit(MeleeHit::human, obj);
 }
 
 void AlienMeleeWeapon::MakeImpact(BasicObject* obj) {
-    MakeMeleeHit(&ObjectsController::GetAlienHitMileeWeaponImpact, obj);
+    MakeMeleeHit(MeleeHit::alien, obj);
 }
 
 void ZombieMeleeWeapon::MakeImpact(BasicObject* obj) {
-    MakeMeleeHit(&ObjectsController::GetZombieMeleeImpact, obj);
+    MakeMeleeHit(MeleeHit::zombie, obj);
 }
 
 void NeutralMeleeWeapon::MakeImpact(BasicObject* obj) {
-    MakeMeleeHit(&ObjectsController::GetZombieMeleeImpact, obj);
+    MakeMeleeHit(MeleeHit::zombie, obj);
 }
 
 }  // namespace regolith

@@ -25,6 +25,7 @@
 #include "platform/Scene.h"
 #include "presentation/BattleStats.h"
 #include "presentation/LODController.h"
+#include "presentation/TimeController.h"
 #include "presentation/VFXController.h"
 
 namespace regolith {
@@ -94,6 +95,7 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         world.lodController = &AddController<LODController>(scene, "LODController");
         world.vFXController = &AddController<VFXController>(scene, "VFXController");
         world.battleStats = &AddController<BattleStats>(scene, "BattleStats");
+        AddController<TimeController>(scene, "TimeController");
         mapObjectTemplates.WireInto(*world.vFXController);
         world.cameraMovement = &AddCameraRig(scene);
         world.cameraController = &AddController<CameraController>(scene, "CameraController");

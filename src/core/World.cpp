@@ -1,6 +1,7 @@
 #include "core/World.h"
 
 #include "platform/Application.h"
+#include "presentation/LogHandler.h"
 
 namespace regolith {
 
@@ -9,7 +10,7 @@ void World::Awake() {
 }
 
 void World::Start() {
-    // The error-report LogHandler is created here once diagnostics exist.
+    LogHandler::Ensure();
     Application::SetSleepTimeout(SleepTimeout::NeverSleep);
 }
 

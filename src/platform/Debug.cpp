@@ -1,7 +1,12 @@
 #include "platform/Debug.h"
 
+#include <cxxabi.h>
+#include <execinfo.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,6 +142,35 @@ void Debug::SetConsoleEcho(bool on) {
 
 bool Debug::consoleEcho() {
     return State().echo;
+}
+
+std::string Debug::CaptureStackTrace(int skip) {
+    constexpr int kMaxFrames = 48;
+    void* frames[kMaxFrames];
+    const int n = backtrace(frames, kMaxFrames);
+    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, n), &std::free);
+    if (symbols == nullptr) {
+        return {};
+    }
+    std::string out;
+    for (int i = 1 + skip; i < n; ++i) {
+        // "binary(mangled+offset) [address]": show the demangled name where there is one.
+        std::string line = symbols.get()[i];
+        const auto open = line.find('(');
+        const auto plus = line.find('+', open);
+        if (open != std::string::npos && plus != std::string::npos && plus > open + 1) {
+            const std::string mangled = line.substr(open + 1, plus - open - 1);
+            int status = 0;
+            std::unique_ptr<char, decltype(&std::free)> plain(
+                abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
+            if (status == 0 && plain != nullptr) {
+                line = line.substr(0, open + 1) + plain.get() + line.substr(plus);
+            }
+        }
+        out += line;
+        out += '\n';
+    }
+    return out;
 }
 
 }  // namespace regolith

@@ -60,6 +60,9 @@ public:
     // inside a subscriber reaches standard error only, so subscribers cannot loop.
     [[nodiscard]] static LogSubscription Subscribe(LogCallback callback);
     static void SetConsoleEcho(bool on);
+    // The calling thread's stack, one frame a line, innermost first, skipping this call and
+    // `skip` more; empty where the platform cannot walk the stack.
+    static std::string CaptureStackTrace(int skip = 0);
     static bool consoleEcho();
 
 private:

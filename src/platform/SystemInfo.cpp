@@ -13,6 +13,7 @@ namespace {
 struct GraphicsFacts {
     std::string name = "none";
     int memory = 0;
+    int maxTexture = 0;
 };
 
 GraphicsFacts& Graphics() {
@@ -71,9 +72,70 @@ int SystemInfo::graphicsMemorySize() {
     return Graphics().memory;
 }
 
-void SystemInfo::SetGraphicsDevice(std::string name, int memoryMegabytes) {
+int SystemInfo::graphicsDeviceID() {
+    return 0;
+}
+
+int SystemInfo::maxTextureSize() {
+    return Graphics().maxTexture;
+}
+
+void SystemInfo::SetGraphicsDevice(std::string name, int memoryMegabytes, int maxTextureSide) {
     Graphics().name = std::move(name);
     Graphics().memory = memoryMegabytes;
+    Graphics().maxTexture = maxTextureSide;
+}
+
+std::string SystemInfo::operatingSystemFamily() {
+#if defined(__linux__)
+    return "Linux";
+#elif defined(__APPLE__)
+    return "MacOSX";
+#elif defined(_WIN32)
+    return "Windows";
+#else
+    return "Other";
+#endif
+}
+
+std::string SystemInfo::deviceType() {
+#if defined(__ANDROID__)
+    return "Handheld";
+#else
+    return "Desktop";
+#endif
+}
+
+std::string SystemInfo::processorType() {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    std::string model;
+    while (std::getline(in, line)) {
+        if (line.rfind("model name", 0) == 0) {
+            const auto colon = line.find(':');
+            if (colon != std::string::npos) {
+                model = line.substr(line.find_first_not_of(' ', colon + 1));
+            }
+            break;
+        }
+    }
+    if (model.empty()) {
+        utsname u{};
+        model = uname(&u) == 0 ? std::string(u.machine) : std::string("unknown");
+    }
+    return model + " (" + std::to_string(processorCount()) + " cores)";
+}
+
+long long SystemInfo::processMemoryInUse() {
+    // statm: total and resident size in pages.
+    std::ifstream in("/proc/self/statm");
+    long long total = 0;
+    long long resident = 0;
+    if (!(in >> total >> resident)) {
+        return 0;
+    }
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pageSize > 0 ? resident * pageSize : 0;
 }
 
 int SystemInfo::processorCount() {

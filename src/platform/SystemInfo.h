@@ -9,6 +9,14 @@ class SystemInfo {
 public:
     // e.g. "Linux 6.1.0-18-amd64 x86_64".
     static std::string operatingSystem();
+    // "Linux", "MacOSX", "Windows" or "Other".
+    static std::string operatingSystemFamily();
+    // "Desktop" or "Handheld".
+    static std::string deviceType();
+    // The processor's model name, with its core count.
+    static std::string processorType();
+    // Resident memory of this process in bytes; 0 where the system does not tell.
+    static long long processMemoryInUse();
     // Board or product name when the system reports one, else the machine architecture.
     static std::string deviceModel();
     static std::string deviceName();
@@ -17,7 +25,11 @@ public:
     // Set by the backend that owns the GPU; the headless backend has none.
     static std::string graphicsDeviceName();
     static int graphicsMemorySize();
-    static void SetGraphicsDevice(std::string name, int memoryMegabytes);
+    // The graphics API offers no numeric device id; 0 when unknown.
+    static int graphicsDeviceID();
+    // Largest texture side the GPU takes; 0 without one.
+    static int maxTextureSize();
+    static void SetGraphicsDevice(std::string name, int memoryMegabytes, int maxTextureSide = 0);
     static int processorCount();
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/Material.h"
 #include "platform/Mesh.h"
+#include "platform/SystemInfo.h"
 #include "platform/Texture2D.h"
 #include "platform/sdl/DrawList.h"
 
@@ -172,6 +173,11 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
     QuadLayout();
     glBindVertexArray(0);
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    // OpenGL does not report video memory in its core profile.
+    SystemInfo::SetGraphicsDevice(renderer != nullptr ? renderer : "OpenGL", 0, maxTexture);
     ready_ = true;
     return true;
 }

@@ -27,6 +27,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Transform.h"
 #include "platform/sdl/SdlRunner.h"
+#include "presentation/LocalizedTextManager.h"
 
 namespace regolith {
 namespace {
@@ -38,6 +39,7 @@ constexpr const char* kUsage =
     "  --data-dir DIR          folder of saves and settings\n"
     "  --seed N                replay every random choice of a run\n"
     "  --map-size N            size of the next new map: 128, 256, 384 or 512\n"
+    "  --lang en|ru|pt|tr|es   language of every text (stored like the settings' choice)\n"
     "  --window WxH            window size in points (default 1280x720)\n"
     "  --fullscreen            fill the screen\n"
     "  --frames N              run N frames, then exit\n"
@@ -50,6 +52,7 @@ struct Options {
     SdlRunner::Options run;
     std::optional<std::uint64_t> seed;
     std::optional<std::int32_t> mapSize;
+    std::optional<GameConfig::Language> lang;
     std::optional<std::string> dataDir;
     // Zoom all the way in (positive) or out (negative); 0 leaves the camera as the scene sets it.
     float zoom = 0.0f;
@@ -155,8 +158,9 @@ int main(int argc, char** argv) {
             args.run.fullscreen = true;
             continue;
         }
-        constexpr std::string_view kWithValue[] = {"--data-dir", "--seed",       "--map-size", "--window",
-                                                   "--frames",   "--screenshot", "--zoom",     "--input"};
+        constexpr std::string_view kWithValue[] = {"--data-dir",   "--seed",   "--map-size",
+                                                   "--lang",       "--window", "--frames",
+                                                   "--screenshot", "--zoom",   "--input"};
         if (std::find(std::begin(kWithValue), std::end(kWithValue), a) == std::end(kWithValue)) {
             return fail(Arguments::UnknownOption(a));
         }
@@ -176,6 +180,11 @@ int main(int argc, char** argv) {
             int size = 0;
             problem = Arguments::MapSize(a, value, size);
             args.mapSize = size;
+        } else if (a == "--lang") {
+            args.lang = LocalizedTextManager::LanguageOfCode(value);
+            if (!args.lang) {
+                problem = "--lang needs en, ru, pt, tr or es, not \"" + std::string(value) + "\"";
+            }
         } else if (a == "--window") {
             problem = Arguments::Size(a, value, 64, 16384, args.run.width, args.run.height);
         } else if (a == "--frames") {
@@ -221,6 +230,9 @@ int main(int argc, char** argv) {
         if (GameConfig* config = World::instance != nullptr ? World::instance->gameConfig : nullptr) {
             config->requestedMapSize = *args.mapSize;
         }
+    }
+    if (args.lang && World::instance != nullptr && World::instance->localizedTextManager != nullptr) {
+        World::instance->localizedTextManager->requestedLanguage = *args.lang;
     }
     const float zoom = args.zoom;
     args.run.beforeFrame = [zoom](SceneManager& s, long frame, InputState&) {

@@ -1,5 +1,6 @@
 #include "content/InterfaceBuilder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/BlindsController.h"
@@ -9,10 +10,14 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "presentation/LocalizedTextItem.h"
 
 namespace regolith {
 
 namespace {
+
+// Smallest size best fit may shrink a label to; smaller is no longer comfortable to read.
+constexpr int kMinLabelSize = 12;
 
 RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
     auto& rect = object.AddComponent<RectTransform>();
@@ -40,13 +45,29 @@ Transform& InterfaceBuilder::AddBlindPanel() {
     return panel.transform();
 }
 
-Text& InterfaceBuilder::AddLabel(const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject& object = scene_.CreateGameObject(name, canvas_);
+Text& InterfaceBuilder::AddLabel(const char* name, Vector2 anchor, Vector2 position, Vector2 size,
+                                 Transform* parent, int fontSize) {
+    GameObject& object = scene_.CreateGameObject(name, parent != nullptr ? parent : canvas_);
     Place(object, anchor, position, size);
     auto& text = object.AddComponent<Text>();
     text.alignment = TextAnchor::MiddleCenter;
-    text.fontSize = 28;
+    text.fontSize = fontSize;
+    // The same label holds a short English word and a long Russian or Portuguese one.
+    text.horizontalOverflow = HorizontalWrapMode::Wrap;
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = std::min(kMinLabelSize, fontSize);
+    text.resizeTextMaxSize = fontSize;
     text.raycastTarget = false;
+    return text;
+}
+
+Text& InterfaceBuilder::AddLocalizedLabel(const char* name, const char* key, Vector2 anchor, Vector2 position,
+                                          Vector2 size, Transform* parent, int fontSize, FontStyle style) {
+    Text& text = AddLabel(name, anchor, position, size, parent, fontSize);
+    text.fontStyle = style;
+    auto& item = text.gameObject().AddComponent<LocalizedTextItem>();
+    item.itemName = key;
+    item.itemText = &text;
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/Font.h"
 #include "platform/Vector.h"
 
 namespace regolith {
@@ -21,7 +22,13 @@ public:
 
     // A full-screen panel that starts over the screen.
     Transform& AddBlindPanel();
-    Text& AddLabel(const char* name, Vector2 anchor, Vector2 position, Vector2 size);
+    // A label that wraps and sizes its text to fit its rectangle, up to fontSize.
+    Text& AddLabel(const char* name, Vector2 anchor, Vector2 position, Vector2 size,
+                   Transform* parent = nullptr, int fontSize = 28);
+    // A label that shows the text of a localisation key in the chosen language.
+    Text& AddLocalizedLabel(const char* name, const char* key, Vector2 anchor, Vector2 position, Vector2 size,
+                            Transform* parent = nullptr, int fontSize = 28,
+                            FontStyle style = FontStyle::Normal);
     Image& AddImage(const char* name, Vector2 anchor, Vector2 position, Vector2 size,
                     Transform* parent = nullptr);
     Button& AddButton(const char* name, Vector2 anchor, Vector2 position, Vector2 size,

@@ -60,8 +60,21 @@ void BuildDashboardScene(Scene& scene) {
     config.enemySpawnerText = &AddStepper(
         ui, "EnemySpawners", -40.0f, [&config] { config.RemoveEnemySpawner(); },
         [&config] { config.AddEnemySpawner(); });
-    ui.AddButton("NewGameButton", kCentre, {0.0f, -160.0f}, {320.0f, 80.0f},
-                 [&config] { config.GoToNewGame(); });
+    Button& newGame = ui.AddButton("NewGameButton", kCentre, {0.0f, -160.0f}, {320.0f, 80.0f},
+                                   [&config] { config.GoToNewGame(); });
+    newGame.gameObject().GetComponent<Image>()->sprite = &sprites.blueBackground;
+    ui.AddLocalizedLabel("NewGameText", "play", kCentre, {0.0f, 0.0f}, {300.0f, 70.0f}, &newGame.transform(),
+                         34, FontStyle::Bold);
+
+    // What each row sets, to the left of its buttons.
+    constexpr Vector2 kTitleSize{240.0f, 60.0f};
+    const auto rowTitle = [&ui, &kTitleSize](const char* name, const char* key, float y) {
+        ui.AddLocalizedLabel(name, key, kCentre, {-300.0f, y}, kTitleSize, nullptr, 24).alignment =
+            TextAnchor::MiddleRight;
+    };
+    rowTitle("MapSizeTitle", "mapSizeTitle", 120.0f);
+    rowTitle("StartFlagsTitle", "startFlagsTitle", 40.0f);
+    rowTitle("EnemySpawnersTitle", "spawnersTitle", -40.0f);
 
     // Last, so it covers everything while it is closed.
     world.blindsController->blind = &ui.AddBlindPanel();
@@ -98,6 +111,20 @@ void BuildGameScene(Scene& scene) {
     withIcon(ui.AddButton("DashboardButton", kTopRight, {-140.0f, -50.0f}, {80.0f, 80.0f},
                           [&config] { config.GoToDashboard(); }),
              sprites.dashboardIcon);
+    // A caption under (or over) each button, for players who do not read the pictures; a dark backing
+    // keeps it legible over any ground.
+    constexpr Vector2 kCaptionSize{80.0f, 38.0f};
+    const auto caption = [&ui, &kCaptionSize](const char* name, const char* key, Vector2 anchor,
+                                              Vector2 position) {
+        Image& backing = ui.AddImage((std::string(name) + "Backing").c_str(), anchor, position, kCaptionSize);
+        backing.color = Color(0.05f, 0.06f, 0.1f, 0.6f);
+        backing.raycastTarget = false;
+        Text& text = ui.AddLocalizedLabel(name, key, kCentre, {0.0f, 0.0f},
+                                          kCaptionSize - Vector2{6.0f, 4.0f}, &backing.transform(), 16);
+        text.color = Color(0.94f, 0.96f, 1.0f, 1.0f);
+    };
+    caption("PauseCaption", "pause", kTopRight, {-50.0f, -112.0f});
+    caption("DashboardCaption", "menu", kTopRight, {-140.0f, -112.0f});
 
     // The 90 degree turns of the camera rig, bottom right.
     if (CameraMovement* rig = world.cameraMovement) {
@@ -108,6 +135,8 @@ void BuildGameScene(Scene& scene) {
         withIcon(ui.AddButton("RotateRightButton", kBottomRight, {-50.0f, 50.0f}, {80.0f, 80.0f},
                               [rig] { rig->RotateRight(); }),
                  sprites.rotateRightIcon);
+        caption("RotateLeftCaption", "turnLeft", kBottomRight, {-140.0f, 112.0f});
+        caption("RotateRightCaption", "turnRight", kBottomRight, {-50.0f, 112.0f});
     }
 
     world.blindsController->blind = &ui.AddBlindPanel();

@@ -25,6 +25,7 @@
 #include "platform/Scene.h"
 #include "presentation/BattleStats.h"
 #include "presentation/LODController.h"
+#include "presentation/LocalizedTextManager.h"
 #include "presentation/TimeController.h"
 #include "presentation/VFXController.h"
 
@@ -64,6 +65,9 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
     // Step 3. The configuration record, then the UnitController with the factions.
     world.gameConfig = &AddController<GameConfig>(scene, "GameConfig");
     world.gameConfig->sceneName = sceneName;
+    // The texts, as soon as the record says which language: every label and caller after this
+    // asks for them.
+    world.localizedTextManager = &AddController<LocalizedTextManager>(scene, "LocalizedTextManager");
     // After the configuration, so its start finds the saved volume steps already read.
     world.soundLibrary = &AddSoundLibrary(scene);
 

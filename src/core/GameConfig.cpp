@@ -18,6 +18,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
+#include "presentation/LocalizedTextManager.h"
 #include "units/UnitController.h"
 
 namespace regolith {
@@ -283,8 +284,7 @@ bool GameConfig::TutorialRunning() const {
 }
 
 std::string GameConfig::LocalizedText(std::string_view key) const {
-    // Texts come from the hub's LocalizedTextManager; no scene has one yet, so the key is shown.
-    return std::string(key);
+    return LocalizedTextManager::GetText(key);
 }
 
 GameConfig::GameConfig() = default;

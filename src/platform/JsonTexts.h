@@ -17,9 +17,15 @@ struct JsonTextsResult {
 
 class JsonTexts {
 public:
-    // Malformed JSON, a top level that is not an object, or a value that is not a string gives
-    // ok = false and an error naming the problem. A repeated key keeps its last value.
-    static JsonTextsResult Parse(std::string_view json);
+    // What a member whose value is not a string (a number, null, an object, ...) does.
+    enum class NonText {
+        Refuse,  // the whole parse fails
+        Empty,   // the member is kept with an empty text
+    };
+
+    // Malformed JSON, a top level that is not an object, or (when refused) a value that is not a
+    // string gives ok = false and an error naming the problem. A repeated key keeps its last value.
+    static JsonTextsResult Parse(std::string_view json, NonText nonText = NonText::Refuse);
 };
 
 }  // namespace regolith

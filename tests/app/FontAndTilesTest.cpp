@@ -5,6 +5,8 @@
 #include <set>
 
 #include "content/TileArt.h"
+#include "platform/JsonTexts.h"
+#include "platform/Resources.h"
 #include "platform/sdl/FontAtlas.h"
 
 namespace regolith {
@@ -28,6 +30,36 @@ TEST(FontAtlas, BakesTheGameLanguages) {
         covered += p.a > 128;
     }
     EXPECT_GT(covered, 5000);
+}
+
+TEST(FontAtlas, BakesEveryLetterOfEveryLocaleFileInBothFaces) {
+    FontAtlas font;
+    ASSERT_TRUE(font.Load(FontAtlas::kDefaultFontPath)) << font.error();
+    ASSERT_TRUE(font.hasBold());
+    std::set<char32_t> letters;
+    for (const char* code : {"en", "ru", "pt", "tr", "es"}) {
+        std::string json, error;
+        ASSERT_TRUE(Resources::LoadText(std::string("locales/") + code + ".json", json, error)) << error;
+        const JsonTextsResult texts = JsonTexts::Parse(json);
+        ASSERT_TRUE(texts.ok) << texts.error;
+        for (const auto& [key, text] : texts.texts) {
+            for (std::size_t i = 0; i < text.size();) {
+                letters.insert(NextCodePoint(text, i));
+            }
+        }
+    }
+    letters.erase(U'\n');
+    EXPECT_GT(letters.size(), 150u);
+    for (const char32_t c : letters) {
+        for (const FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
+            const FontAtlas::Glyph* g = font.Find(c, style);
+            ASSERT_NE(g, nullptr) << "U+" << std::hex << std::uint32_t(c);
+            EXPECT_GT(g->advance, 0.0f);
+        }
+    }
+    // The two faces are baked apart: bold letters are wider.
+    EXPECT_GT(font.Find(U'Ж', FontStyle::Bold)->advance, font.Find(U'Ж')->advance);
+    EXPECT_GT(font.Measure("İstanbul", FontStyle::Bold), font.Measure("İstanbul"));
 }
 
 TEST(FontAtlas, RefusesWhatIsNotAFont) {

@@ -17,6 +17,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "presentation/LocalizedTextManager.h"
 
 namespace regolith {
 namespace {
@@ -91,8 +92,13 @@ protected:
         dataDir_ = folder;
         Application::SetPersistentDataPath(dataDir_);
         Application::SetSystemLanguage(SystemLanguage::English);
+        // The map-size label shows the text of its key.
+        LocalizedTextManager::localizedText.clear();
+        LocalizedTextManager::engLocalizedText = {
+            {"smallMap", "Small"}, {"middleMap", "Medium"}, {"bigMap", "Large"}, {"giantMap", "Giant"}};
     }
     void TearDown() override {
+        LocalizedTextManager::engLocalizedText.clear();
         Application::SetSystemLanguage(std::nullopt);
         Application::SetPersistentDataPath(std::nullopt);
         std::error_code ignored;
@@ -161,7 +167,7 @@ TEST_F(GameConfigTest, DashboardShowsTheStoredChoices) {
     EXPECT_EQ(s.spawnersLabel(), "2");
     EXPECT_EQ(s.flagsLabel(), "3");
     EXPECT_EQ(s.config->currentMapSizeIndex, 2);
-    EXPECT_EQ(s.mapSizeLabel(), "bigMap");
+    EXPECT_EQ(s.mapSizeLabel(), "Large");
 
     // A size that is not on the list leaves the index alone.
     stored.mapSize = 300;
@@ -227,7 +233,7 @@ TEST_F(GameConfigTest, MapSizeStepsThroughTheListAndStopsAtItsEnds) {
     ConfigScene s(SceneName::dashBoard, FixedRecord());
     GameConfig& c = *s.config;
     const std::pair<std::int32_t, const char*> up[] = {
-        {256, "middleMap"}, {384, "bigMap"}, {512, "giantMap"}, {512, "giantMap"}};
+        {256, "Medium"}, {384, "Large"}, {512, "Giant"}, {512, "Giant"}};
     for (const auto& [size, key] : up) {
         c.SetBigerSizeMapList();
         EXPECT_EQ(c.gameConfigData.mapSize, size);
@@ -235,7 +241,7 @@ TEST_F(GameConfigTest, MapSizeStepsThroughTheListAndStopsAtItsEnds) {
     }
     EXPECT_EQ(c.currentMapSizeIndex, 3);
     const std::pair<std::int32_t, const char*> down[] = {
-        {384, "bigMap"}, {256, "middleMap"}, {128, "smallMap"}, {128, "smallMap"}};
+        {384, "Large"}, {256, "Medium"}, {128, "Small"}, {128, "Small"}};
     for (const auto& [size, key] : down) {
         c.SetSmallerSizeMapList();
         EXPECT_EQ(c.gameConfigData.mapSize, size);

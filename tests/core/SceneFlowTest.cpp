@@ -226,7 +226,7 @@ TEST(Dashboard, ButtonsDriveTheNewGameSettings) {
     GameConfig& config = game.gameConfig();
     EXPECT_EQ(config.enemySpawnerText->text, "5");
     EXPECT_EQ(config.startFlagsText->text, "5");
-    EXPECT_EQ(config.mapSizeText->text, "smallMap");
+    EXPECT_EQ(config.mapSizeText->text, "Small 128");  // from the English locale file
 
     FindButton(game, "EnemySpawnersLessButton").Press();
     FindButton(game, "StartFlagsLessButton").Press();
@@ -234,7 +234,7 @@ TEST(Dashboard, ButtonsDriveTheNewGameSettings) {
     FindButton(game, "MapSizeMoreButton").Press();
     EXPECT_EQ(config.enemySpawnerText->text, "4");
     EXPECT_EQ(config.startFlagsText->text, "3");
-    EXPECT_EQ(config.mapSizeText->text, "middleMap");
+    EXPECT_EQ(config.mapSizeText->text, "Medium 256");
     EXPECT_EQ(config.gameConfigData.mapSize, 256);
 }
 

@@ -51,5 +51,23 @@ TEST(JsonTextsTest, MalformedOrWrongShapedInputGivesAClearErrorAndNoTexts) {
     }
 }
 
+TEST(JsonTextsTest, NonTextValuesCanBeKeptAsEmptyTexts) {
+    const auto r =
+        JsonTexts::Parse(R"({"n": 3, "z": null, "t": true, "o": {"x": {"y": "deep"}}, "a": [1, "b"],
+                                        "s": "text"})",
+                         JsonTexts::NonText::Empty);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.texts.size(), 6u);
+    for (const char* key : {"n", "z", "t", "o", "a"}) {
+        EXPECT_EQ(r.texts.at(key), "") << key;
+    }
+    EXPECT_EQ(r.texts.at("s"), "text");
+    // The file itself must still be a well-formed object.
+    for (const std::string bad :
+         {std::string(R"(["a"])"), std::string(R"({"a": 3)"), "{\"a\": " + std::string(100000, '[')}) {
+        EXPECT_FALSE(JsonTexts::Parse(bad, JsonTexts::NonText::Empty).ok) << bad.substr(0, 20);
+    }
+}
+
 }  // namespace
 }  // namespace regolith::test

@@ -20,6 +20,7 @@
 #include "platform/Sprite.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/TextLayout.h"
 #include "platform/Texture2D.h"
 #include "platform/Tilemap.h"
 #include "platform/Transform.h"
@@ -625,60 +626,25 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
         if (color.a == 0) {
             return;
         }
-        std::string plain;
-        if (text.richText) {
-            for (std::size_t i = 0; i < text.text.size(); ++i) {
-                if (text.text[i] == '<') {
-                    const std::size_t close = text.text.find('>', i);
-                    if (close != std::string::npos) {
-                        i = close;
-                        continue;
-                    }
-                }
-                plain += text.text[i];
-            }
-        }
-        const std::string_view all = text.richText ? std::string_view(plain) : std::string_view(text.text);
-        const float scale = float(std::max(1, text.fontSize)) * canvasScale / font_->pixelHeight();
-        const float lineHeight = font_->lineHeight() * scale;
-        std::vector<std::string_view> lines;
-        for (std::size_t b = 0;;) {
-            const std::size_t e = all.find('\n', b);
-            lines.push_back(all.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b));
-            if (e == std::string_view::npos) {
-                break;
-            }
-            b = e + 1;
-        }
-        const int anchor = int(text.alignment);
-        const int column = anchor % 3, row = anchor / 3;  // 0 upper, 1 middle, 2 lower
-        const float block = lineHeight * float(lines.size());
-        float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + block * 0.5f : rect.y + block;
+        // Laid out with the very metrics the atlas was baked from, so measuring and drawing agree.
+        const TextLayoutResult layout =
+            TextLayout::Layout(font_->face(text.fontStyle), text, {rect.width, rect.height}, canvasScale);
+        const float scale = layout.pixelSize / font_->pixelHeight();
         const std::size_t first = uiVertices.size();
-        for (std::string_view line : lines) {
-            const float width = font_->Measure(line) * scale;
-            float pen = column == 0   ? rect.x
-                        : column == 1 ? rect.center().x - width * 0.5f
-                                      : rect.xMax() - width;
-            const float baseline = top - font_->ascent() * scale;
-            for (std::size_t i = 0; i < line.size();) {
-                const FontAtlas::Glyph* g = font_->Find(NextCodePoint(line, i));
-                if (g == nullptr) {
-                    g = font_->Find(U'?');
-                }
-                if (g == nullptr) {
-                    continue;
-                }
-                const Vector3 c[4] = {{pen + g->x0 * scale, baseline + g->y0 * scale, 0},
-                                      {pen + g->x1 * scale, baseline + g->y0 * scale, 0},
-                                      {pen + g->x1 * scale, baseline + g->y1 * scale, 0},
-                                      {pen + g->x0 * scale, baseline + g->y1 * scale, 0}};
-                if (g->x1 > g->x0) {
-                    AddQuad(uiVertices, c, Rect::MinMaxRect(g->u0, g->v0, g->u1, g->v1), color);
-                }
-                pen += g->advance * scale;
+        for (const PlacedGlyph& placed : layout.glyphs) {
+            const FontAtlas::Glyph* g = font_->Find(placed.codePoint, text.fontStyle);
+            if (g == nullptr) {
+                g = font_->Find(U'?', text.fontStyle);
             }
-            top -= lineHeight;
+            if (g == nullptr || g->x1 <= g->x0) {
+                continue;
+            }
+            const float pen = rect.x + placed.x, baseline = rect.y + placed.baseline;
+            const Vector3 c[4] = {{pen + g->x0 * scale, baseline + g->y0 * scale, 0},
+                                  {pen + g->x1 * scale, baseline + g->y0 * scale, 0},
+                                  {pen + g->x1 * scale, baseline + g->y1 * scale, 0},
+                                  {pen + g->x0 * scale, baseline + g->y1 * scale, 0}};
+            AddQuad(uiVertices, c, Rect::MinMaxRect(g->u0, g->v0, g->u1, g->v1), color);
         }
         AddRange(uiRanges, font_->texture(), first, uiVertices.size() - first);
     };

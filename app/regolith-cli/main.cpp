@@ -1,5 +1,6 @@
 // Headless tools of Regolith. First command: build a game world and report what it holds.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -7,10 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "common/Arguments.h"
+#include "common/BattleArguments.h"
+#include "content/BattleSetup.h"
 #include "content/SceneBuilders.h"
 #include "content/SoundExport.h"
 #include "core/GameConfig.h"
@@ -20,7 +24,10 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "presentation/BattleStats.h"
 #include "presentation/WorldHash.h"
+#include "units/Faction.h"
+#include "units/UnitController.h"
 
 namespace {
 
@@ -33,6 +40,7 @@ constexpr double kMaxSeconds = 86400.0;
 
 constexpr const char* kUsage =
     "usage: regolith-cli world [--size N] [--seed S] [--seconds T] [--data-dir DIR]\n"
+    "                          [--army SIDE:KIND:COUNT@X,Z]... [--flag SIDE@X,Z]...\n"
     "       regolith-cli sounds --out DIR\n"
     "       regolith-cli --help\n"
     "\n"
@@ -43,13 +51,22 @@ constexpr const char* kUsage =
     "--size N  map size 128, 256, 384 or 512 of this world, also stored in the configuration\n"
     "          as the menu does; without it the configuration's map size and start flags apply\n"
     "--seed S  seed of every random generator (unsigned integer), for replayable runs\n"
-    "--data-dir DIR  the data folder holding the configuration (default: the game's own)\n";
+    "--data-dir DIR  the data folder holding the configuration (default: the game's own)\n"
+    "--army SIDE:KIND:COUNT@X,Z  after the first frame, COUNT units of KIND (a unit name such as\n"
+    "          humanPistol or alienRifle) for SIDE (a faction name such as humansBlue) on free\n"
+    "          ground around node X,Z; repeatable\n"
+    "--flag SIDE@X,Z  a flag owned by SIDE (neutralFlag: nobody's) at node X,Z; repeatable\n"
+    "\n"
+    "The JSON adds per side the units spawned, alive and dead, kills, shots fired, damage dealt\n"
+    "and flags captured, and the mean and 99th percentile of the frame's simulation time in ms\n"
+    "(frameTimeMs; the only part that differs between two runs of one seed).\n";
 
 struct WorldOptions {
     std::optional<int> size;
     std::optional<std::uint64_t> seed;
     double seconds = 0.0;
     std::optional<std::string> dataDir;
+    BattleSetup battle;
 };
 
 int Usage(const std::string& problem) {
@@ -61,7 +78,8 @@ int Usage(const std::string& problem) {
 std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& options) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view name = argv[i];
-        if (name != "--size" && name != "--seed" && name != "--seconds" && name != "--data-dir") {
+        if (name != "--size" && name != "--seed" && name != "--seconds" && name != "--data-dir" &&
+            !BattleArguments::Handles(name)) {
             return Arguments::UnknownOption(name);
         }
         if (i + 1 >= argc) {
@@ -69,7 +87,9 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
         }
         const std::string_view value = argv[++i];
         std::optional<std::string> problem;
-        if (name == "--size") {
+        if (BattleArguments::Handles(name)) {
+            problem = BattleArguments::Take(name, value, options.battle);
+        } else if (name == "--size") {
             int size = 0;
             problem = Arguments::MapSize(name, value, size);
             options.size = size;
@@ -88,6 +108,50 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
         }
     }
     return std::nullopt;
+}
+
+// The battle totals of every side that fielded a unit or holds a flag, in faction order.
+nlohmann::ordered_json FactionsJson(const World& world) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    if (world.unitController == nullptr || world.battleStats == nullptr) {
+        return out;
+    }
+    for (const Faction* faction : world.unitController->factionList) {
+        const BattleStats::Side& s = world.battleStats->Of(faction->assetSide);
+        const auto alive = static_cast<std::int64_t>(faction->allFactionUnitsList.size());
+        if (s.unitsSpawned == 0 && alive == 0 && s.flagsCaptured == 0) {
+            continue;
+        }
+        nlohmann::ordered_json side;
+        side["spawned"] = s.unitsSpawned;
+        side["alive"] = alive;
+        side["dead"] = s.unitsDied;
+        side["kills"] = s.kills;
+        side["shotsFired"] = s.shotsFired;
+        side["damageDealt"] = s.damageDealt;
+        side["flagsCaptured"] = s.flagsCaptured;
+        out[faction->assetIdString] = side;
+    }
+    return out;
+}
+
+// Wall-clock milliseconds of the frames after the first (which builds the world).
+nlohmann::ordered_json FrameTimesJson(std::vector<double> ms) {
+    nlohmann::ordered_json out;
+    out["frames"] = ms.size();
+    double mean = 0.0, p99 = 0.0;
+    if (!ms.empty()) {
+        for (double m : ms) {
+            mean += m;
+        }
+        mean /= static_cast<double>(ms.size());
+        const std::size_t k = (ms.size() * 99 + 99) / 100 - 1;
+        std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(k), ms.end());
+        p99 = ms[k];
+    }
+    out["mean"] = mean;
+    out["p99"] = p99;
+    return out;
 }
 
 int RunWorld(const WorldOptions& options) {
@@ -114,9 +178,29 @@ int RunWorld(const WorldOptions& options) {
         }
         config->requestedMapSize = *options.size;
     }
-    // The first frame builds the world; the seconds run after it.
+    // The first frame builds the world; the battle is placed on it and the seconds run on.
     const double frames = std::ceil(options.seconds / static_cast<double>(kFrameTime) - 1e-9);
-    const std::int64_t ran = runner.RunFrames(std::max<std::int64_t>(1, static_cast<std::int64_t>(frames)));
+    const std::int64_t total = std::max<std::int64_t>(1, static_cast<std::int64_t>(frames));
+    std::int64_t ran = runner.RunFrames(1);
+    if (World::instance == nullptr) {
+        std::cerr << "regolith-cli: the game scene has no hub\n";
+        return 1;
+    }
+    if (const auto problem = options.battle.Place(*World::instance)) {
+        std::cerr << "regolith-cli: " << *problem << "\n";
+        return kUsageError;
+    }
+    std::vector<double> frameMs;
+    frameMs.reserve(static_cast<std::size_t>(total - 1));
+    while (ran < total) {
+        const auto start = std::chrono::steady_clock::now();
+        if (runner.RunFrames(1) != 1) {
+            break;
+        }
+        frameMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ++ran;
+    }
     const World* world = World::instance;
     if (world == nullptr) {
         std::cerr << "regolith-cli: the game scene has no hub\n";
@@ -134,6 +218,8 @@ int RunWorld(const WorldOptions& options) {
     out["nodesBySurface"] = stats.nodesBySurface;
     out["objectsByKind"] = stats.objectsByKind;
     out["unitsByFaction"] = stats.unitsByFaction;
+    out["factions"] = FactionsJson(*world);
+    out["frameTimeMs"] = FrameTimesJson(frameMs);
     std::cout << out.dump() << "\n";
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "support/HeadlessGame.h"
 #include "units/BasicUnit.h"
 #include "units/Faction.h"
+#include "units/SceneRegistries.h"
 #include "units/UnitBase.h"
 #include "units/UnitController.h"
 
@@ -97,7 +98,22 @@ TEST(WorldSoakTest, AWorldWithOwnedFlagsBasesWallsAndUnitsRunsForMinutes) {
         }
     }
 
-    game.Seconds(180.0);
+    // Checked every 15 s: the registries agree with the scene, each side keeps one engineer per
+    // owned flag at most (a flag makes one only while its side has none), and the units stay
+    // within the two captors, what the bases may keep alive and the engineers.
+    for (int quarter = 1; quarter <= 12; ++quarter) {
+        game.Seconds(15.0);
+        SCOPED_TRACE("after " + std::to_string(quarter * 15) + " s");
+        const std::vector<std::string> problems = RegistryProblems(world);
+        ASSERT_TRUE(problems.empty()) << problems.front() << " (" << problems.size() << " problems)";
+        int living = 0;
+        for (const Side& side : sides) {
+            const Faction& faction = *world.unitController->GetFaction(side.name);
+            living += static_cast<int>(faction.allFactionUnitsList.size());
+            ASSERT_LE(EngineersOf(world, side.name), FlagsOf(world, side.name));
+        }
+        ASSERT_LE(living, 2 + static_cast<int>(bases.size()) * 11 + 2);
+    }
 
     for (std::size_t i = 0; i < sides.size(); ++i) {
         const Side& side = sides[i];
@@ -114,6 +130,33 @@ TEST(WorldSoakTest, AWorldWithOwnedFlagsBasesWallsAndUnitsRunsForMinutes) {
     }
     EXPECT_GT(slime, 30) << "a mutant flag paints a node every 1.5 to 3 s";
     EXPECT_FALSE(objects.walls.empty());
+}
+
+// Bases draw the units they make from their side's spawn buttons (Faction::allButtons), which only
+// the tool strip fills, and no game scene has the tool strip: bases produce nothing, and the soak
+// above can check only their limit. Disabled while that holds, so the gap shows in every run.
+TEST(WorldSoakTest, DISABLED_ABaseOfAnOwnedFlagKeepsElevenUnitsAlive) {
+    HeadlessGame game(HeadlessGame::kGame);
+    game.Frames(1);
+    World& world = game.world();
+    PathFinding& pf = *world.pathFinding;
+    PrefubController& prefubs = *world.prefubController;
+    ASSERT_FALSE(world.objectsController->flags.empty());
+    Flag& flag = *world.objectsController->flags[0];
+    const Node& at = *flag.objectNode;
+    BasicUnit& captor = Place<BasicUnit>(game.scene(), prefubs.humanPistolManPrefub,
+                                         *FreeNodeNear(pf, at.x, at.y), FactionName::humansBlue);
+    Node* baseNode = FreeNodeNear(pf, at.x + 4, at.y + 4);
+    ASSERT_NE(baseNode, nullptr);
+    UnitBase& base =
+        Place<UnitBase>(game.scene(), prefubs.humanBasePrefub, *baseNode, FactionName::humansBlue);
+    base.ownerFlagId = flag.flagId;
+    game.Frames(1);
+    flag.Capitureflag(captor);
+
+    game.Seconds(120.0);
+
+    EXPECT_EQ(base.spawnedUnits.size(), static_cast<std::size_t>(base.maxUnitCount + 1));
 }
 
 }  // namespace

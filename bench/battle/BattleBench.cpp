@@ -1,0 +1,138 @@
+// Two armies of mixed kinds meeting on open ground of a 512 map, frames of 1/60 s: the mean and
+// 99th percentile of a frame at 2 500 against 2 500 and at 500 against 500, and how the cost of a
+// unit grows with the army (the ratio of the two per-unit means).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <numeric>
+#include <vector>
+
+#include "content/BattleSetup.h"
+#include "core/World.h"
+#include "support/BattleField.h"
+#include "units/Faction.h"
+#include "units/UnitController.h"
+
+namespace regolith {
+namespace {
+
+using UnitName = BasicUnit::UnitName;
+
+constexpr int kMapSize = 512;
+constexpr int kCentre = kMapSize / 2;
+// The armies start this far apart (centre to centre) and walk into each other.
+constexpr int kGap = 40;
+constexpr int kFrames = 1800;  // 30 s of game time
+
+struct Share {
+    UnitName kind;
+    int percent;
+};
+
+// Foot soldiers with a few heavy weapons and tanks on each side.
+constexpr Share kHumans[] = {{UnitName::humanPistol, 40},
+                             {UnitName::humanShootgun, 20},
+                             {UnitName::humanSniper, 15},
+                             {UnitName::humanBazzoka, 15},
+                             {UnitName::humanTank, 10}};
+constexpr Share kAliens[] = {{UnitName::alienRifle, 40},
+                             {UnitName::alienBlaster, 20},
+                             {UnitName::alienRailgun, 15},
+                             {UnitName::alienBazzoka, 15},
+                             {UnitName::alienHoverTank, 10}};
+
+template <std::size_t N>
+void AddSide(BattleSetup& setup, FactionName side, const Share (&shares)[N], int total, int x) {
+    int left = total;
+    for (std::size_t i = 0; i < N; ++i) {
+        const int count = i + 1 == N ? left : total * shares[i].percent / 100;
+        left -= count;
+        setup.armies.push_back({side, shares[i].kind, count, x, kCentre});
+    }
+}
+
+struct Result {
+    double meanMs = 0.0;
+    double p99Ms = 0.0;
+    double perUnitUs = 0.0;
+    double aliveAtEnd = 0.0;
+};
+
+Result Measure(int perSide) {
+    static std::map<int, Result> done;
+    if (const auto it = done.find(perSide); it != done.end()) {
+        return it->second;
+    }
+    BattleField::Options options;
+    options.seed = 5;
+    options.mapSize = kMapSize;
+    BattleField field(options);
+    const int reach = kGap / 2 + 60;
+    field.ClearGround(kCentre - reach, kCentre - 60, kCentre + reach, kCentre + 60);
+    BattleSetup setup;
+    AddSide(setup, FactionName::humansBlue, kHumans, perSide, kCentre - kGap / 2);
+    AddSide(setup, FactionName::alienOrange, kAliens, perSide, kCentre + kGap / 2);
+    field.Place(setup);
+    HeadlessGame& game = field.game();
+    game.Frames(1);  // every unit starts
+
+    std::vector<double> ms;
+    ms.reserve(kFrames);
+    for (int i = 0; i < kFrames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Frames(1);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    Result r;
+    r.meanMs = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+    std::vector<double> sorted = ms;
+    const std::size_t k = (sorted.size() * 99 + 99) / 100 - 1;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(k), sorted.end());
+    r.p99Ms = sorted[k];
+    r.perUnitUs = r.meanMs * 1000.0 / static_cast<double>(2 * perSide);
+    const UnitController& units = *field.world().unitController;
+    for (FactionName side : {FactionName::humansBlue, FactionName::alienOrange}) {
+        r.aliveAtEnd += static_cast<double>(units.GetFaction(side)->allFactionUnitsList.size());
+    }
+    done[perSide] = r;
+    return r;
+}
+
+void Report(benchmark::State& state, const Result& r) {
+    state.counters["mean_ms"] = r.meanMs;
+    state.counters["p99_ms"] = r.p99Ms;
+    state.counters["unit_us"] = r.perUnitUs;
+    state.counters["alive_end"] = r.aliveAtEnd;
+}
+
+// One iteration is the whole battle; its manual time is the mean frame.
+void BM_BattleFrame(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    Result r;
+    for (auto _ : state) {
+        r = Measure(perSide);
+        state.SetIterationTime(r.meanMs / 1000.0);
+    }
+    Report(state, r);
+}
+BENCHMARK(BM_BattleFrame)->Arg(500)->Arg(2500)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The per-unit mean at 2 500 a side over the one at 500 a side.
+void BM_BattlePerUnitCostRatio(benchmark::State& state) {
+    double ratio = 0.0;
+    for (auto _ : state) {
+        const Result small = Measure(500);
+        const Result big = Measure(2500);
+        ratio = big.perUnitUs / small.perUnitUs;
+        state.SetIterationTime(big.meanMs / 1000.0);
+    }
+    state.counters["ratio"] = ratio;
+}
+BENCHMARK(BM_BattlePerUnitCostRatio)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace regolith

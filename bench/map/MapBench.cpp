@@ -72,6 +72,7 @@ struct BenchMap {
                 break;
         }
         pf.MakeNodesFlow();
+        pf.EnsureNodesFlow();
     }
 
     // Corridors one node wide between walls on the even rows and columns (a recursive
@@ -135,8 +136,10 @@ const Query kQueries[] = {
     {Layout::Slime, {0, 0}, {kSize - 1, kSize - 1}, true},
     {Layout::Split, {0, 0}, {kSize - 1, kSize - 1}, false},
     {Layout::Maze, {1, 1}, {kSize - 3, kSize - 3}, false},
+    {Layout::Split, {0, 0}, {kSize / 2, kSize / 3}, false},
 };
-const char* const kQueryNames[] = {"open", "slime_unweighed", "slime_weighed", "split_fails", "maze"};
+const char* const kQueryNames[] = {"open", "slime_unweighed",     "slime_weighed", "split_fails",
+                                   "maze", "unwalkable_end_fails"};
 
 void BM_AStar(benchmark::State& state) {
     const Query& q = kQueries[state.range(0)];
@@ -151,7 +154,26 @@ void BM_AStar(benchmark::State& state) {
     state.counters["touched"] = static_cast<double>(map.pf.pathfindingGrid->closedList.size());
     state.SetLabel(kQueryNames[state.range(0)]);
 }
-BENCHMARK(BM_AStar)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AStar)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// The same requests while the rooms are not relied on (a node was opened without a recomputation
+// since they were built): the search reads the walls from the nodes and fails the hard way.
+void BM_AStarRoomsUnknown(benchmark::State& state) {
+    const Query& q = kQueries[state.range(0)];
+    BenchMap& map = Map(q.layout);
+    map.pf.BeforeWalkableChangeWithoutFlow();
+    std::size_t length = 0;
+    for (auto _ : state) {
+        auto path = map.pf.FindPathToPos(q.from, q.to, q.weighed);
+        length = path.size();
+        benchmark::DoNotOptimize(path.data());
+    }
+    map.pf.MakeNodesFlow();
+    map.pf.EnsureNodesFlow();
+    state.counters["path"] = static_cast<double>(length);
+    state.SetLabel(kQueryNames[state.range(0)]);
+}
+BENCHMARK(BM_AStarRoomsUnknown)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // The same grid as a Boost graph: an edge to every neighbour the search may step to.
 struct BoostGrid {
@@ -258,7 +280,7 @@ void BM_BoostAStar(benchmark::State& state) {
     state.counters["path"] = static_cast<double>(length);
     state.SetLabel(kQueryNames[state.range(0)]);
 }
-BENCHMARK(BM_BoostAStar)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoostAStar)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // Arg 0: open map, 1: 15 % scattered walls; after one change each time, as in play. Arg 2: the
 // open map with its first node toggled each time, which renumbers every wave (the worst case).
@@ -275,11 +297,13 @@ void BM_MakeNodesFlow(benchmark::State& state) {
             changed.walkable = !changed.walkable;
         }
         map.pf.MakeNodesFlow();
+        map.pf.EnsureNodesFlow();
         benchmark::ClobberMemory();
     }
     changed.walkable = wasWalkable;
     first.walkable = true;
     map.pf.MakeNodesFlow();
+    map.pf.EnsureNodesFlow();
     int rooms = 0;
     for (const Node* n : map.pf.GetMapNodes()) {
         rooms = std::max(rooms, n->roomNum);
@@ -289,6 +313,55 @@ void BM_MakeNodesFlow(benchmark::State& state) {
     state.SetLabel(labels[state.range(0)]);
 }
 BENCHMARK(BM_MakeNodesFlow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// A nuke over a base: fifty walls of a ring on the open map fall, each announcing its change as a
+// wall does, then one reader asks for a room. Arg 1 rebuilds after every wall, as each change
+// used to.
+void BM_NukeOverFiftyWalls(benchmark::State& state) {
+    BenchMap& map = Map(Layout::Open);
+    StaticGrid& grid = *map.pf.pathfindingGrid;
+    std::vector<Node*> walls;
+    const int c = kSize / 2;
+    for (int d = -7; d <= 7 && walls.size() < 50; ++d) {
+        for (Node* n : {grid.GetNodeAt(c + d, c - 7), grid.GetNodeAt(c + d, c + 7),
+                        grid.GetNodeAt(c - 7, c + d), grid.GetNodeAt(c + 7, c + d)}) {
+            if (n->walkable && walls.size() < 50) {  // each corner once
+                n->walkable = false;
+                walls.push_back(n);
+            }
+        }
+    }
+    const bool eager = state.range(0) == 1;
+    const Node& inside = *grid.GetNodeAt(c, c);
+    int room = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Node* n : walls) {
+            n->walkable = false;
+        }
+        map.pf.MakeNodesFlow();
+        map.pf.EnsureNodesFlow();
+        state.ResumeTiming();
+        for (Node* n : walls) {
+            n->walkable = true;
+            map.pf.MakeNodesFlow();
+            if (eager) {
+                map.pf.EnsureNodesFlow();
+            }
+        }
+        room = map.pf.GetRoomNum(inside);
+        benchmark::DoNotOptimize(room);
+    }
+    for (Node* n : walls) {
+        n->walkable = true;
+    }
+    map.pf.MakeNodesFlow();
+    map.pf.EnsureNodesFlow();
+    state.counters["walls"] = static_cast<double>(walls.size());
+    state.counters["room_inside"] = room;
+    state.SetLabel(eager ? "rebuilt_after_each_wall" : "rebuilt_once_for_the_reader");
+}
+BENCHMARK(BM_NukeOverFiftyWalls)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_CircleWave(benchmark::State& state) {
     BenchMap& map = Map(Layout::Open);

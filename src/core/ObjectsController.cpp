@@ -9,6 +9,7 @@
 #include "map/Chunk.h"
 #include "map/Flag.h"
 #include "map/Node.h"
+#include "map/PathFinding.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "units/BasicUnit.h"
@@ -149,6 +150,9 @@ bool ObjectsController::CheckSameRoomForAttackFlag(const BasicUnit& u, const Fla
     const Node* here = u.CurrentNode();
     if (here == nullptr) {
         return false;
+    }
+    if (world != nullptr && world->pathFinding != nullptr) {
+        world->pathFinding->EnsureNodesFlow();
     }
     for (const Node* n : flag.nodesPlaceForAttack) {
         if (n != nullptr && n->walkable && n->roomNum == here->roomNum) {

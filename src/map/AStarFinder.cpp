@@ -26,6 +26,7 @@ struct AnyEstimate {
 // Open-list ids of the nodes: their place in the grid, x-major.
 struct StaticGridIds {
     StaticGrid& grid;
+    static constexpr bool kChecksWalkable = false;
     std::size_t count() const { return grid.nodeCount(); }
     std::uint32_t Id(const Node& node) const {
         return static_cast<std::uint32_t>(grid.Index(node.x, node.y));
@@ -46,8 +47,59 @@ struct StaticGridIds {
     }
 };
 
+// The game's grid with its walls read from a byte per cell, which stays in cache where the
+// nodes would not, so that only the nodes the search may step to are read. A cell may call
+// walkable a node that no longer is (a wall placed since the rooms were built): the search asks
+// the node itself before it steps there, as it reads the node then anyway.
+struct CellGridIds : StaticGridIds {
+    AStarFinder::WalkableCells walkable;
+    static constexpr bool kChecksWalkable = true;
+    // Only with DiagonalMovement::Always (the cells cannot tell the other rules about walls
+    // that only the nodes know).
+    int Neighbors(const Node& node, DiagonalMovement, Node** out) const {
+        const std::ptrdiff_t s = walkable.stride;
+        const std::ptrdiff_t h = grid.height();
+        const std::uint8_t* const c = walkable.cells + (node.x + 1) * s + node.y + 1;
+        Node* const n = &grid.m_nodes[grid.Index(node.x, node.y)];
+        // Cells off the grid are border cells, always zero, so no bounds are tested.
+        int count = 0;
+        out[count] = n - 1;
+        count += c[-1];
+        out[count] = n + h;
+        count += c[s];
+        out[count] = n + 1;
+        count += c[1];
+        out[count] = n - h;
+        count += c[-s];
+        out[count] = n - h - 1;
+        count += c[-s - 1];
+        out[count] = n + h - 1;
+        count += c[s - 1];
+        out[count] = n + h + 1;
+        count += c[s + 1];
+        out[count] = n - h + 1;
+        count += c[-s + 1];
+        return count;
+    }
+    // A node just opened is often the next one expanded, and the one after that is among its
+    // neighbours: the nodes both expansions will read, two steps ahead.
+    void Prefetch(const Node& node) const {
+        Node* first[8];
+        const int count = Neighbors(node, DiagonalMovement::Always, first);
+        for (int i = 0; i < count; ++i) {
+            __builtin_prefetch(first[i]);
+            Node* second[8];
+            const int more = Neighbors(*first[i], DiagonalMovement::Always, second);
+            for (int j = 0; j < more; ++j) {
+                __builtin_prefetch(second[j]);
+            }
+        }
+    }
+};
+
 struct AnyGridIds {
     BaseGrid& grid;
+    static constexpr bool kChecksWalkable = false;
     int height = grid.height();
     std::size_t count() const {
         return static_cast<std::size_t>(grid.width()) * static_cast<std::size_t>(height);
@@ -83,6 +135,25 @@ std::vector<GridPos> AStarFinder::FindPath(AStarParam& param, bool considerWeigh
     return Search(*grid, AnyGridIds{*grid}, param, considerWeight, AnyEstimate{param.m_heuristic});
 }
 
+std::vector<GridPos> AStarFinder::FindPath(AStarParam& param, bool considerWeight, WalkableCells walkable) {
+    auto* grid = dynamic_cast<StaticGrid*>(param.m_searchGrid);
+    Node* start = param.m_startNode;
+    Node* end = param.m_endNode;
+    // The cells cannot tell the diagonal rules about walls the nodes know.
+    if (grid == nullptr || walkable.cells == nullptr || walkable.stride != grid->height() + 2 ||
+        param.DiagonalMovement != regolith::DiagonalMovement::Always) {
+        return FindPath(param, considerWeight);
+    }
+    if (!grid->Owns(start) || !grid->Owns(end)) {
+        return {};
+    }
+    const CellGridIds ids{{*grid}, walkable};
+    if (param.m_heuristic == &Heuristic::Euclidean) {
+        return Search(*grid, ids, param, considerWeight, EuclideanEstimate{});
+    }
+    return Search(*grid, ids, param, considerWeight, AnyEstimate{param.m_heuristic});
+}
+
 template <class Grid, class Ids, class Estimate>
 std::vector<GridPos> AStarFinder::Search(Grid& grid, const Ids& ids, AStarParam& param, bool considerWeight,
                                          Estimate estimate) {
@@ -114,6 +185,11 @@ std::vector<GridPos> AStarFinder::Search(Grid& grid, const Ids& ids, AStarParam&
             Node* next = neighbors[i];
             if (next->isClosed) {
                 continue;
+            }
+            if constexpr (Ids::kChecksWalkable) {
+                if (!next->walkable) {
+                    continue;
+                }
             }
             const float step = (next->x == node->x || next->y == node->y) ? 1.0f : kDiagonalStep;
             const float ng = node->startToCurNodeLen + step;

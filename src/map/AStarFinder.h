@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "map/AStarParam.h"
@@ -17,6 +18,16 @@ public:
     // Start to end, both included; empty when there is no path or when the start or the end is
     // not a node of the request's grid.
     std::vector<GridPos> FindPath(AStarParam& param, bool considerWeight);
+
+    // Walkability of a StaticGrid as a byte per cell, x-major with a border of zero cells:
+    // cell (x + 1) * stride + y + 1 for node (x, y), stride = height + 2. It may call walkable a
+    // node that is not (the node itself is asked then) but must not miss a walkable one.
+    struct WalkableCells {
+        const std::uint8_t* cells = nullptr;
+        int stride = 0;
+    };
+    // The same search, reading walls from the cells instead of the nodes: the same path.
+    std::vector<GridPos> FindPath(AStarParam& param, bool considerWeight, WalkableCells walkable);
     // Bytes of the open list kept between searches.
     std::size_t MemoryUse() const { return openList_.MemoryUse(); }
 

@@ -102,6 +102,9 @@ void BasicMapObject::MakeNodes() {
 
 Vector3 BasicMapObject::GetNodePlaceForAttack(const Node& attackerNode) {
     ListExtensions::Shuffle(nodesPlaceForAttack);
+    if (PathFinding* pf = Grid()) {
+        pf->EnsureNodesFlow();
+    }
     for (const Node* n : nodesPlaceForAttack) {
         if (n->walkable && n->roomNum == attackerNode.roomNum) {
             return PathFinding::GetPosFromNode(*n);

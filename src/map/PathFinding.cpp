@@ -26,6 +26,9 @@ void PathFinding::MakePatfindingGrid(int mapSize) {
     nNodes.clear();
     raycastResult.clear();
     pathfindingGrid = std::make_unique<StaticGrid>(mapSize, mapSize);
+    nodesFlowStale_ = false;
+    roomsMatchMap_ = false;
+    flowWalkable_.clear();
     checked_hashset.Resize(pathfindingGrid->nodeCount());
     mapNodes.reserve(pathfindingGrid->nodeCount());
 }
@@ -46,7 +49,8 @@ std::size_t PathFinding::MemoryUse() const {
     std::size_t total = bytes(mapNodes) + bytes(currentWaveListFlags) + bytes(nextWaveListFlags) +
                         bytes(nNodes) + bytes(raycastResult) + bytes(flowOpen_) + bytes(flowCells_) +
                         bytes(flowNodeCells_) + bytes(flowFrontier_) + bytes(flowNextFrontier_) +
-                        bytes(flowWaves_) + checked_hashset.MemoryUse() + aStarFinder_.MemoryUse();
+                        bytes(flowWaves_) + bytes(flowWalkable_) + checked_hashset.MemoryUse() +
+                        aStarFinder_.MemoryUse();
     if (pathfindingGrid != nullptr) {
         total += bytes(pathfindingGrid->m_nodes) + bytes(pathfindingGrid->closedList);
     }
@@ -86,7 +90,38 @@ std::vector<GridPos> PathFinding::FindPathToPos(GridPos startGridPos, GridPos ta
     AStarParam param(pathfindingGrid.get(), startGridPos, targetGridPos, 1.0f, DiagonalMovement::Always,
                      HeuristicMode::EUCLIDEAN);
     param.Reset(startGridPos, targetGridPos);
+    if (PathIsCertainlyEmpty(*param.m_startNode, *param.m_endNode)) {
+        return {};
+    }
+    if (roomsMatchMap_) {
+        const AStarFinder::WalkableCells cells{flowWalkable_.data(), pathfindingGrid->height() + 2};
+        return aStarFinder_.FindPath(param, considerWeight, cells);
+    }
     return aStarFinder_.FindPath(param, considerWeight);
+}
+
+bool PathFinding::PathIsCertainlyEmpty(const Node& start, const Node& end) {
+    if (&start == &end) {
+        return false;
+    }
+    // Only walkable neighbours are entered.
+    if (!end.walkable) {
+        return true;
+    }
+    EnsureNodesFlow();
+    if (!roomsMatchMap_ || end.roomNum < 1) {
+        return false;
+    }
+    if (start.walkable) {
+        return start.roomNum >= 1 && start.roomNum != end.roomNum;
+    }
+    // An unwalkable start is still left for any walkable neighbour.
+    for (const Node* next : start.neighbors()) {
+        if (next->walkable && (next->roomNum < 1 || next->roomNum == end.roomNum)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 const std::vector<Node*>& PathFinding::RaycastToObject(const Node& from, Node& target) {
@@ -114,10 +149,12 @@ const std::vector<Node*>& PathFinding::RaycastToObject(const Node& from, Node& t
     return raycastResult;
 }
 
-void PathFinding::MakeNodesFlow() {
+void PathFinding::BuildNodesFlow() {
+    nodesFlowStale_ = false;
     if (pathfindingGrid == nullptr) {
         return;
     }
+    ++nodesFlowBuilds_;
     const StaticGrid& grid = *pathfindingGrid;
     // The fill runs on a byte per cell (open or not, with a border of closed cells) that stays in
     // cache where the nodes would not, and notes the wave that reached each cell in a word per
@@ -127,7 +164,8 @@ void PathFinding::MakeNodesFlow() {
     const std::size_t cellCount =
         static_cast<std::size_t>(grid.width() + 2) * static_cast<std::size_t>(stride);
     flowOpen_.assign(cellCount, 0);
-    flowCells_.assign(cellCount, kFlowNotReached);
+    // Before the fill, flowCells_ notes which cells some map node covers.
+    flowCells_.assign(cellCount, 0);
     if (flowFrontier_.size() < cellCount) {
         flowFrontier_.resize(cellCount);
         flowNextFrontier_.resize(cellCount);
@@ -140,6 +178,7 @@ void PathFinding::MakeNodesFlow() {
     const std::size_t nodeCount = mapNodes.size();
     const unsigned width = static_cast<unsigned>(grid.width());
     const unsigned height = static_cast<unsigned>(grid.height());
+    std::size_t covered = 0;
     for (std::size_t i = 0; i < nodeCount; ++i) {
         const Node& node = *nodes[i];
         const unsigned x = static_cast<unsigned>(node.x);
@@ -149,7 +188,17 @@ void PathFinding::MakeNodesFlow() {
         const std::uint32_t cell = inside ? (x + 1) * static_cast<unsigned>(stride) + y + 1 : 0;
         open[cell] = static_cast<std::uint8_t>(open[cell] | (inside && node.walkable ? 1 : 0));
         nodeCells[i] = cell;
+        if (inside && cells[cell] == 0) {
+            cells[cell] = 1;
+            ++covered;
+        }
     }
+
+    std::fill(flowCells_.begin(), flowCells_.end(), kFlowNotReached);
+    // A grid node missing from the map nodes would read as a wall: then the search reads the
+    // nodes themselves.
+    flowWalkable_.assign(flowOpen_.begin(), flowOpen_.end());
+    roomsMatchMap_ = covered == grid.nodeCount();
 
     std::uint32_t step[8];
     for (std::size_t k = 0; k < 8; ++k) {

@@ -110,9 +110,33 @@ public:
     // next call.
     const std::vector<Node*>& RaycastToObject(const Node& from, Node& target);
 
-    // Numbers the rooms of walkable nodes from 1 in building order; wave index is 1 + the step
-    // distance from the room's first node.
-    void MakeNodesFlow();
+    // Walkability changed: the rooms (roomNum, waveIndex and isCheked of every node) need
+    // recomputing. They are rebuilt once, when the next reader asks, however many changes come
+    // first: a nuke over a base of fifty walls costs one rebuild, not fifty.
+    void MakeNodesFlow() { nodesFlowStale_ = true; }
+    // The reading point of the room fields: rebuilds stale rooms first. Rooms number the
+    // walkable nodes from 1 in building order; wave index is 1 + the step distance from the
+    // room's first node.
+    void EnsureNodesFlow() {
+        if (nodesFlowStale_) {
+            BuildNodesFlow();
+        }
+    }
+    int GetRoomNum(const Node& node) {
+        EnsureNodesFlow();
+        return node.roomNum;
+    }
+    bool NodesFlowStale() const { return nodesFlowStale_; }
+    // Rebuilds so far, for tests and benchmarks.
+    std::uint64_t NodesFlowBuilds() const { return nodesFlowBuilds_; }
+    // To be called before a node is made walkable (or unwalkable) without MakeNodesFlow()
+    // following: rooms still pending from earlier changes are built first, as they would have
+    // been at their change, and the path search stops relying on the rooms until the next
+    // rebuild.
+    void BeforeWalkableChangeWithoutFlow() {
+        EnsureNodesFlow();
+        roomsMatchMap_ = false;
+    }
     // The nodes around a centre out to a distance; expanded nodes appear twice. Valid until the
     // next call.
     const std::vector<Node*>& MakeCircleNodes(Node& startNode, int maxVaves, float maxDist);
@@ -135,6 +159,10 @@ public:
 private:
     // Side of the height field.
     int mapSize_ = 0;
+    void BuildNodesFlow();
+    // Empty when the request cannot succeed, whatever the search would explore: an end that is
+    // never entered, or an end in a room the start cannot leave.
+    bool PathIsCertainlyEmpty(const Node& start, const Node& end);
     template <class OnAppend>
     const std::vector<Node*>& CircleWave(Node& startNode, int maxVaves, float maxDist, OnAppend onAppend);
 
@@ -165,6 +193,15 @@ private:
     std::vector<std::uint32_t> flowNodeCells_;
     std::vector<std::uint32_t> flowFrontier_;
     std::vector<std::uint32_t> flowNextFrontier_;
+    // Walkability as of the last rebuild, a byte per cell with a closed border (the layout of
+    // flowOpen_); the search reads it instead of the nodes while roomsMatchMap_ holds.
+    std::vector<std::uint8_t> flowWalkable_;
+    bool nodesFlowStale_ = false;
+    // Every node made walkable since the last rebuild was followed by MakeNodesFlow() (so the
+    // rooms are stale and rebuilt before use): the rooms and flowWalkable_ may only miss nodes
+    // that became unwalkable since, which never makes a path appear.
+    bool roomsMatchMap_ = false;
+    std::uint64_t nodesFlowBuilds_ = 0;
     VisitedSet checked_hashset;
     AStarFinder aStarFinder_;
 };

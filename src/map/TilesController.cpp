@@ -7,6 +7,7 @@
 #include "core/World.h"
 #include "map/BasicMapObject.h"
 #include "map/MapController.h"
+#include "map/PathFinding.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -131,13 +132,13 @@ void TilesController::Paint(Node& node, NodeSurfaceName surface) {
 }
 
 void TilesController::WalkableAndStoneCheck(Node& node) {
-    node.walkable = true;
+    bool walkable = true;
     if (node.mapObject == nullptr) {
         if (node.nodeUnit == nullptr) {
             node.canSetItem = true;
         } else {
             node.canSetItem = false;
-            node.walkable = false;
+            walkable = false;
         }
     } else {
         node.canSetItem = false;
@@ -151,14 +152,19 @@ void TilesController::WalkableAndStoneCheck(Node& node) {
             case MapObjectType::wall:
             case MapObjectType::cristall:
             case MapObjectType::resStones:
-                node.walkable = false;
+                walkable = false;
                 break;
         }
     }
     if (node.stoneNode) {
         node.canSetItem = false;
-        node.walkable = false;
+        walkable = false;
     }
+    // Repainting does not recompute the rooms (a stroke does once, at its end).
+    if (node.walkable != walkable && World::instance != nullptr && World::instance->pathFinding != nullptr) {
+        World::instance->pathFinding->BeforeWalkableChangeWithoutFlow();
+    }
+    node.walkable = walkable;
 }
 
 void TilesController::SetTypeAndTile(Node& node, NodeType& type) {

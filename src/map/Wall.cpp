@@ -6,6 +6,7 @@
 #include "core/ObjectsSettings.h"
 #include "core/World.h"
 #include "map/Node.h"
+#include "map/PathFinding.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "presentation/VFXController.h"
@@ -45,6 +46,10 @@ void Wall::Die(bool flowNeed) {
         std::erase(world->objectsController->walls, this);
     }
     if (objectNode != nullptr) {
+        // A caller that recomputes the rooms itself (or not at all) opens the node here.
+        if (!flowNeed && world != nullptr && world->pathFinding != nullptr && !objectNode->walkable) {
+            world->pathFinding->BeforeWalkableChangeWithoutFlow();
+        }
         FreeNode(*objectNode);
     }
     if (VFXController* vfx = Vfx()) {

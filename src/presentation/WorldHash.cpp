@@ -72,6 +72,9 @@ void WorldHash::Add(const void* data, std::size_t size) {
 
 std::uint64_t WorldHash::Compute(const World& world) {
     WorldHash hash;
+    if (world.pathFinding != nullptr) {
+        world.pathFinding->EnsureNodesFlow();
+    }
     if (const StaticGrid* grid = GridOf(world)) {
         hash.Add(grid->width());
         for (const Node& node : grid->m_nodes) {
@@ -102,6 +105,9 @@ WorldStats WorldStats::Collect(const World& world) {
     WorldStats stats;
     if (world.mapController != nullptr) {
         stats.mapSize = world.mapController->mapSize;
+    }
+    if (world.pathFinding != nullptr) {
+        world.pathFinding->EnsureNodesFlow();
     }
     if (const StaticGrid* grid = GridOf(world)) {
         for (const Node& node : grid->m_nodes) {

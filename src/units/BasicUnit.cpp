@@ -218,6 +218,9 @@ void BasicUnit::GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackP
                 BasicMapObject* wall = nullptr;
                 const float dist =
                     Vector3::Distance(transform().position(), attackerUnit->transform().position());
+                if (world != nullptr && world->pathFinding != nullptr) {
+                    world->pathFinding->EnsureNodesFlow();
+                }
                 if (a->roomNum == u->roomNum) {
                     reaction = Reaction::fightBack;
                 } else if (a->roomNum == -1) {

@@ -128,6 +128,7 @@ Vector3 BasicUnit::FindRandomPoint(int stepsForMove) {
     PathFinding& pathFinding = *world->pathFinding;
     const Node* here =
         pathFinding.IsInside(cx, cz) ? pathFinding.pathfindingGrid->GetNodeAt(cx, cz) : nullptr;
+    pathFinding.EnsureNodesFlow();
     const int room = here != nullptr ? here->roomNum : -1;
     for (int i = -stepsForMove; i <= stepsForMove; ++i) {
         for (int j = -stepsForMove; j <= stepsForMove; ++j) {

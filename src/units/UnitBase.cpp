@@ -132,6 +132,10 @@ void UnitBase::MakeNearNodesList() {
             if (n == nullptr || n->mapObject != nullptr || (dx == 0 && dz == 0)) {
                 continue;
             }
+            // Opened without a recomputation of the rooms.
+            if (!n->walkable) {
+                pf->BeforeWalkableChangeWithoutFlow();
+            }
             n->walkable = true;
             n->canSetItem = false;
             nodesPlaceForAttack.push_back(n);

@@ -249,7 +249,7 @@ TEST(FlagTest, EraseReopensTheCircleButNotANeighboursPart) {
     EXPECT_TRUE(s.map.at(21, 33).canSetItem);
     EXPECT_TRUE(s.chunk.chunkIsDirty);
     EXPECT_TRUE(s.mapController->mapIsDirty);
-    EXPECT_EQ(s.map.at(0, 0).roomNum, 1) << "rooms recomputed";
+    EXPECT_EQ(s.map.pf.GetRoomNum(s.map.at(0, 0)), 1) << "rooms recomputed";
     s.Frame();
     EXPECT_EQ(s.scene().FindObjectsOfType<Flag>().size(), 1u);
 }

@@ -47,6 +47,7 @@ public:
             }
         }
         map.pf.MakeNodesFlow();
+        map.pf.EnsureNodesFlow();
         mapController->mapIsDirty = false;
     }
 
@@ -68,6 +69,7 @@ public:
     void Seconds(double s) { game.Seconds(s); }
 
     int RoomCount() {
+        map.pf.EnsureNodesFlow();
         int rooms = 0;
         for (Node* n : map.pf.GetMapNodes()) {
             rooms = std::max(rooms, n->roomNum);

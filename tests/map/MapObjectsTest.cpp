@@ -139,6 +139,58 @@ TEST(MapObjectDeathTest, WallRecomputesRoomsOnlyWhenAsked) {
     EXPECT_EQ(s.RoomCount(), 2) << "a base losing many walls recomputes once, afterwards";
 }
 
+TEST(MapObjectDeathTest, ANukeOverABaseRebuildsTheRoomsOnceForTheFirstReader) {
+    // A base: a closed ring of walls around (8, 8) on an open map.
+    MapObjectsScene s(MapObjectsScene::Open(24));
+    Template recipe{"wall", [](GameObject& o) { o.AddComponent<Wall>(); }};
+    std::vector<Wall*> walls;
+    for (int x = 3; x <= 13; ++x) {
+        for (int y = 3; y <= 13; ++y) {
+            if (x == 3 || x == 13 || y == 3 || y == 13) {
+                walls.push_back(s.Place(recipe, x, y).GetComponent<Wall>());
+            }
+        }
+    }
+    s.Frame();
+    s.map.pf.MakeNodesFlow();
+    ASSERT_EQ(s.RoomCount(), 2);
+    ASSERT_EQ(walls.size(), 40u);
+    Wall& inner = *walls[1];
+    const std::uint64_t builds = s.map.pf.NodesFlowBuilds();
+
+    for (Wall* wall : walls) {
+        wall->GetDamage(1e6f, nullptr, Vector3::zero());
+    }
+    EXPECT_TRUE(s.map.pf.NodesFlowStale());
+    EXPECT_EQ(s.map.pf.NodesFlowBuilds(), builds) << "no reader yet";
+    // The first reader sees the rooms an eager rebuild would give: one room.
+    EXPECT_EQ(s.map.pf.GetRoomNum(s.map.at(8, 8)), s.map.pf.GetRoomNum(s.map.at(20, 20)));
+    EXPECT_EQ(s.map.pf.NodesFlowBuilds(), builds + 1);
+    EXPECT_NE(inner.GetNodePlaceForAttack(s.map.at(20, 20)), Vector3::zero());
+    EXPECT_EQ(s.RoomCount(), 1);
+    EXPECT_EQ(s.map.pf.NodesFlowBuilds(), builds + 1);
+}
+
+TEST(MapObjectDeathTest, EveryReaderSeesTheRoomsRightAfterAChange) {
+    MapObjectsScene s(SplitMap());
+    Template recipe{"wall", [](GameObject& o) { o.AddComponent<Wall>(); }};
+    Wall& wall = *s.Place(recipe, 8, 4).GetComponent<Wall>();  // inside the dividing column
+    Wall& gap = *s.Place(recipe, 8, 8).GetComponent<Wall>();
+    s.Frame();
+    s.map.pf.MakeNodesFlow();
+    ASSERT_EQ(s.RoomCount(), 2);
+    EXPECT_FLOAT_EQ(wall.GetNodePlaceForAttack(s.map.at(0, 0)).x, 7.5f);
+    EXPECT_TRUE(s.map.pf.FindPathToPos({0, 0}, {15, 15}, false).empty());
+    // The gap opens: the attack place reader and the path search see one room at once.
+    gap.GetDamage(1e6f, nullptr, Vector3::zero());
+    bool right = false;
+    for (int i = 0; i < 40 && !right; ++i) {
+        right = wall.GetNodePlaceForAttack(s.map.at(0, 0)).x == 9.5f;
+    }
+    EXPECT_TRUE(right) << "the far side is in the attacker's room now";
+    EXPECT_FALSE(s.map.pf.FindPathToPos({0, 0}, {15, 15}, false).empty());
+}
+
 TEST(BasicMapObjectTest, AttackPlacesAreTakenFromTheAttackersRoom) {
     MapObjectsScene s(SplitMap());
     Template recipe{"wall", [](GameObject& o) { o.AddComponent<Wall>(); }};
@@ -219,13 +271,13 @@ TEST(TreeTest, MiddleGrowsToFullOnceAndStays) {
 TEST(MapObjectControllerTest, ErasingAnEmptyNodeDoesNothing) {
     MapObjectsScene s(MapObjectsScene::Open(16));
     Node& n = s.map.at(3, 3);
-    const int room = n.roomNum;
+    const int room = s.map.pf.GetRoomNum(n);
     EXPECT_FALSE(s.placer->EraseNodeObject(n));
     EXPECT_TRUE(n.walkable);
     EXPECT_TRUE(n.canSetItem);
     EXPECT_FALSE(s.chunk.chunkIsDirty);
     EXPECT_FALSE(s.mapController->mapIsDirty);
-    EXPECT_EQ(n.roomNum, room);
+    EXPECT_EQ(s.map.pf.GetRoomNum(n), room);
 }
 
 TEST(PrefubControllerTest, EmptyListsLogAndGiveNothing) {

@@ -11,6 +11,12 @@ namespace {
 
 using test::CharMap;
 
+// A change announced, then read: the rooms as the next reader sees them.
+void Flow(CharMap& map) {
+    map.pf.MakeNodesFlow();
+    map.pf.EnsureNodesFlow();
+}
+
 int RoomCount(CharMap& map) {
     int rooms = 0;
     for (const Node* n : map.pf.GetMapNodes()) {
@@ -21,7 +27,7 @@ int RoomCount(CharMap& map) {
 
 TEST(NodeFlowTest, OpenMapIsOneRoomWithWavesFromTheFirstNode) {
     CharMap map({".....", ".....", ".....", ".....", "....."});
-    map.pf.MakeNodesFlow();
+    Flow(map);
     for (int x = 0; x < 5; ++x) {
         for (int y = 0; y < 5; ++y) {
             EXPECT_EQ(map.at(x, y).roomNum, 1);
@@ -49,7 +55,7 @@ TEST(NodeFlowTest, RoomsAreNumberedInBuildingOrder) {
     };
     for (const Case& c : cases) {
         CharMap map(c.rows);
-        map.pf.MakeNodesFlow();
+        Flow(map);
         EXPECT_EQ(RoomCount(map), c.rooms) << c.name;
         for (const Node* n : map.pf.GetMapNodes()) {
             if (!n->walkable) {
@@ -64,7 +70,7 @@ TEST(NodeFlowTest, RoomsAreNumberedInBuildingOrder) {
     // In detail: the lower left and the upper right block join only through the diagonal
     // (2, 3)-(3, 2) between the walls at (2, 2) and (3, 3).
     CharMap map({"..#...", "..#...", "###...", "...###", "...#..", "...#.."});
-    map.pf.MakeNodesFlow();
+    Flow(map);
     EXPECT_EQ(map.at(0, 0).roomNum, 1);
     EXPECT_EQ(map.at(0, 3).roomNum, 2);  // x = 0 column reaches (0, 3) before x = 3
     EXPECT_EQ(map.at(4, 0).roomNum, 2);
@@ -75,11 +81,11 @@ TEST(NodeFlowTest, RoomsAreNumberedInBuildingOrder) {
 
 TEST(NodeFlowTest, RecomputingAfterAChangeRenumbers) {
     CharMap map({".....", ".....", ".....", ".....", "....."});
-    map.pf.MakeNodesFlow();
+    Flow(map);
     for (int y = 0; y < 5; ++y) {
         map.at(2, y).walkable = false;
     }
-    map.pf.MakeNodesFlow();
+    Flow(map);
     EXPECT_EQ(map.at(0, 0).roomNum, 1);
     EXPECT_EQ(map.at(4, 4).roomNum, 2);
     EXPECT_EQ(map.at(3, 0).waveIndex, 1);
@@ -128,7 +134,7 @@ TEST(NodeFlowTest, MatchesAPlainFloodFillOnRandomMaps) {
         }
         CharMap map(rows);
         for (int round = 0; round < 3; ++round) {
-            map.pf.MakeNodesFlow();
+            Flow(map);
             std::map<const Node*, std::pair<int, int>> expected;
             ReferenceFlow(map.pf.GetMapNodes(), expected);
             for (const Node* n : map.pf.GetMapNodes()) {
@@ -146,6 +152,52 @@ TEST(NodeFlowTest, MatchesAPlainFloodFillOnRandomMaps) {
             }
         }
     }
+}
+
+TEST(NodeFlowTest, ManyChangesRebuildOnceForTheFirstReader) {
+    CharMap map({".....", ".....", ".....", ".....", "....."});
+    Flow(map);
+    const std::uint64_t builds = map.pf.NodesFlowBuilds();
+    // A wall across the map, announced cell by cell as objects do.
+    for (int y = 0; y < 5; ++y) {
+        map.at(2, y).walkable = false;
+        map.pf.MakeNodesFlow();
+    }
+    EXPECT_EQ(map.pf.NodesFlowBuilds(), builds) << "nothing is rebuilt before it is read";
+    EXPECT_EQ(map.pf.GetRoomNum(map.at(4, 4)), 2);
+    EXPECT_EQ(map.pf.GetRoomNum(map.at(0, 0)), 1);
+    EXPECT_EQ(map.pf.GetRoomNum(map.at(2, 2)), -1);
+    EXPECT_EQ(map.pf.NodesFlowBuilds(), builds + 1);
+    // Reading again costs nothing; the next change is seen by the next reader.
+    map.at(2, 4).walkable = true;
+    map.pf.MakeNodesFlow();
+    EXPECT_EQ(map.pf.GetRoomNum(map.at(4, 4)), 1);
+    EXPECT_EQ(map.pf.NodesFlowBuilds(), builds + 2);
+    // The path search reads the rooms too.
+    map.at(2, 4).walkable = false;
+    map.pf.MakeNodesFlow();
+    EXPECT_TRUE(map.pf.FindPathToPos({0, 0}, {4, 4}, false).empty());
+    EXPECT_FALSE(map.pf.NodesFlowStale());
+    map.at(2, 0).walkable = true;
+    map.pf.MakeNodesFlow();
+    EXPECT_EQ(map.pf.FindPathToPos({0, 0}, {4, 0}, false).size(), 5u);
+}
+
+TEST(NodeFlowTest, AChangeWithoutRecomputationKeepsThePendingRoomsAsTheyWere) {
+    CharMap map({".....", ".....", ".....", ".....", "....."});
+    Flow(map);
+    for (int y = 0; y < 5; ++y) {
+        map.at(2, y).walkable = false;
+    }
+    map.pf.MakeNodesFlow();
+    // Repainting opens a cell and recomputes nothing: the rooms pending are those of the wall.
+    map.pf.BeforeWalkableChangeWithoutFlow();
+    map.at(2, 2).walkable = true;
+    EXPECT_EQ(map.pf.GetRoomNum(map.at(0, 0)), 1);
+    EXPECT_EQ(map.pf.GetRoomNum(map.at(4, 4)), 2);
+    EXPECT_EQ(map.pf.GetRoomNum(map.at(2, 2)), -1);
+    // The search does not take those rooms for the map.
+    EXPECT_EQ(map.pf.FindPathToPos({0, 0}, {4, 4}, false).size(), 5u);
 }
 
 std::map<std::pair<int, int>, int> Counts(const std::vector<Node*>& nodes) {

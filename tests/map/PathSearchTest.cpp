@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "map/AStarFinder.h"
@@ -65,28 +66,85 @@ TEST(PathSearchTest, FindsItsWayThroughAMaze) {
     ExpectWalkablePath(map, path, {0, 0}, {0, 8});
 }
 
-TEST(PathSearchTest, UnreachableEndExploresTheWholeRegionAndFails) {
+TEST(PathSearchTest, UnreachableEndExploresTheWholeRegionAndFailsWhileRoomsAreUnknown) {
     CharMap map({
         "....#...",
         "....#...",
         "....#...",
         "....#...",
     });
-    // Unwalkable end inside the open region: never entered.
-    map.at(2, 2).walkable = false;
-    EXPECT_TRUE(map.pf.FindPathToPos({0, 0}, {2, 2}, false).empty());
+    // Behind the wall, and no rooms were ever built: the search has to find out by itself.
+    EXPECT_TRUE(map.pf.FindPathToPos({0, 0}, {6, 1}, false).empty());
     for (int x = 0; x < 4; ++x) {
         for (int y = 0; y < 4; ++y) {
-            if (x != 2 || y != 2) {
-                EXPECT_TRUE(map.at(x, y).isClosed) << x << "," << y;
-            }
+            EXPECT_TRUE(map.at(x, y).isClosed) << x << "," << y;
         }
     }
-    EXPECT_FALSE(map.at(2, 2).isOpened);
     EXPECT_FALSE(map.at(6, 0).isOpened);
+}
 
-    // Behind the wall.
+TEST(PathSearchTest, CertainFailuresReturnWithoutSearching) {
+    CharMap map({
+        "....#...",
+        "....#...",
+        "....#...",
+        "....#...",
+    });
+    struct Case {
+        const char* name;
+        GridPos from, to;
+        bool roomsKnown;
+    };
+    const Case cases[] = {
+        {"unwalkable end", {0, 0}, {2, 2}, false},
+        {"unwalkable end, rooms known", {0, 0}, {2, 2}, true},
+        {"end in another room", {0, 0}, {6, 1}, true},
+        {"from behind the wall", {7, 3}, {1, 1}, true},
+        {"unwalkable start whose neighbours are all in another room", {2, 2}, {6, 1}, true},
+    };
+    for (const Case& c : cases) {
+        map.at(2, 2).walkable = false;
+        if (c.roomsKnown) {
+            map.pf.MakeNodesFlow();
+        }
+        // A search before leaves marks behind: a certain failure clears them all the same.
+        ASSERT_FALSE(map.pf.FindPathToPos({0, 0}, {3, 3}, false).empty());
+        EXPECT_TRUE(map.pf.FindPathToPos(c.from, c.to, false).empty()) << c.name;
+        EXPECT_TRUE(map.pf.pathfindingGrid->closedList.empty()) << c.name;
+        EXPECT_FALSE(map.at(0, 0).isClosed || map.at(1, 1).isOpened) << c.name;
+    }
+    // An unwalkable start with a neighbour in the end's room, and the end itself, still search.
+    EXPECT_EQ(map.pf.FindPathToPos({4, 1}, {6, 1}, false), (std::vector<GridPos>{{4, 1}, {5, 1}, {6, 1}}));
+    EXPECT_EQ(map.pf.FindPathToPos({2, 2}, {2, 2}, false), (std::vector<GridPos>{{2, 2}}));
+}
+
+TEST(PathSearchTest, RoomsAreTrustedOnlyWhileEveryOpeningWasAnnounced) {
+    CharMap map({
+        "....#...",
+        "....#...",
+        "....#...",
+        "....#...",
+    });
+    map.pf.MakeNodesFlow();
+    ASSERT_TRUE(map.pf.FindPathToPos({0, 0}, {6, 1}, false).empty());
+
+    // Opened and announced: the next request sees the rebuilt rooms.
+    map.at(4, 0).walkable = true;
+    map.pf.MakeNodesFlow();
+    EXPECT_EQ(map.pf.FindPathToPos({0, 0}, {6, 1}, false).size(), 7u);
+
+    // Closed again without a recomputation: the old rooms call it one room, the nodes do not.
+    map.at(4, 0).walkable = false;
     EXPECT_TRUE(map.pf.FindPathToPos({0, 0}, {6, 1}, false).empty());
+    EXPECT_FALSE(map.pf.pathfindingGrid->closedList.empty()) << "searched, as the rooms allowed it";
+
+    // Opened without a recomputation, told beforehand: the rooms are no longer relied on.
+    map.pf.MakeNodesFlow();
+    ASSERT_TRUE(map.pf.FindPathToPos({0, 0}, {6, 1}, false).empty());
+    map.pf.BeforeWalkableChangeWithoutFlow();
+    map.at(4, 3).walkable = true;
+    EXPECT_EQ(map.pf.FindPathToPos({0, 0}, {6, 1}, false).size(), 7u);
+    EXPECT_EQ(map.at(4, 3).roomNum, -1) << "the rooms stay as they were built";
 }
 
 TEST(PathSearchTest, AnUnwalkableStartIsStillExpanded) {
@@ -252,6 +310,57 @@ TEST(PathSearchTest, AnyGridGivesTheSamePathsAsTheGamesGrid) {
             }
         }
     }
+}
+
+// Random maps with walls, slime and unwalkable starts: the game's request with rooms known gives
+// exactly the paths of the plain search over the nodes, also after changes the rooms do not know.
+TEST(PathSearchTest, KnownRoomsChangeNoFoundPath) {
+    unsigned seed = 7;
+    const auto random = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    int found = 0;
+    int empty = 0;
+    for (const unsigned wallPercent : {0u, 15u, 30u, 45u}) {
+        std::vector<std::string> rows(24, std::string(24, '.'));
+        for (auto& row : rows) {
+            for (char& c : row) {
+                const unsigned r = random(100);
+                c = r < wallPercent ? '#' : (r < wallPercent + 10 ? 's' : '.');
+            }
+        }
+        CharMap map(rows);
+        map.pf.MakeNodesFlow();
+        AStarFinder plain;
+        for (int round = 0; round < 3; ++round) {
+            for (int k = 0; k < 40; ++k) {
+                const GridPos from{static_cast<int>(random(24)), static_cast<int>(random(24))};
+                const GridPos to{static_cast<int>(random(24)), static_cast<int>(random(24))};
+                for (const bool weighed : {false, true}) {
+                    AStarParam param(map.pf.pathfindingGrid.get(), from, to);
+                    param.Reset(from, to);
+                    const auto expected = plain.FindPath(param, weighed);
+                    const auto path = map.pf.FindPathToPos(from, to, weighed);
+                    ASSERT_EQ(path, expected)
+                        << wallPercent << "% walls, round " << round << ", " << from.x << "," << from.y
+                        << " -> " << to.x << "," << to.y << (weighed ? " weighed" : "");
+                    ++(path.empty() ? empty : found);
+                }
+            }
+            // Walls placed that no recomputation follows, then an announced change.
+            for (int k = 0; k < 6; ++k) {
+                map.at(static_cast<int>(random(24)), static_cast<int>(random(24))).walkable = false;
+            }
+            if (round == 1) {
+                Node& opened = map.at(static_cast<int>(random(24)), static_cast<int>(random(24)));
+                opened.walkable = true;
+                map.pf.MakeNodesFlow();
+            }
+        }
+    }
+    EXPECT_GT(found, 200);
+    EXPECT_GT(empty, 50);
 }
 
 TEST(PathSearchTest, ParamPicksTheHeuristicByMode) {

@@ -37,6 +37,7 @@ public:
             }
         }
         pf.MakeNodesFlow();
+        pf.EnsureNodesFlow();
         scenePathFinding = world().pathFinding;
         world().pathFinding = &pf;
         chunks = &scene().CreateGameObject("testChunks").AddComponent<ChunkController>();

@@ -1,5 +1,6 @@
 #include "content/StartUpOrder.h"
 
+#include "content/CombatEffectTemplates.h"
 #include "content/MapObjectTemplates.h"
 #include "content/SoundContent.h"
 #include "content/UnitTemplates.h"
@@ -94,6 +95,9 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         UnitTemplates& unitTemplates = AddController<UnitTemplates>(scene, "UnitTemplates");
         unitTemplates.WireInto(*world.objectsController);
         unitTemplates.WireInto(*world.prefubController);
+        CombatEffectTemplates& combatEffects =
+            AddController<CombatEffectTemplates>(scene, "CombatEffectTemplates");
+        combatEffects.WireInto(*world.prefubController);
         // The interface check runs before the camera in every frame; the camera reads it.
         world.uiChecker = &AddController<UI>(scene, "UI");
         world.lodController = &AddController<LODController>(scene, "LODController");
@@ -101,6 +105,7 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         world.battleStats = &AddController<BattleStats>(scene, "BattleStats");
         AddController<TimeController>(scene, "TimeController");
         mapObjectTemplates.WireInto(*world.vFXController);
+        combatEffects.WireInto(*world.vFXController);
         world.cameraMovement = &AddCameraRig(scene);
         world.cameraController = &AddController<CameraController>(scene, "CameraController");
     }

@@ -27,6 +27,9 @@ public:
     bool isKinematic = false;
     // Sliding friction against the ground (Coulomb, times gravity).
     float friction = 0.6f;
+    // Stopped by the ground plane. Projectiles turn it off: they must reach y <= 0 to know they
+    // have landed, whatever colliders they carry.
+    bool groundContact = true;
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);

@@ -47,7 +47,7 @@ void RigidbodyWorld::Step(Scene& scene, float fixedDeltaTime) {
 void RigidbodyWorld::StepBody(Rigidbody& body, float dt) const {
     Transform& t = body.transform();
     Vector3 position = t.position();
-    const float bottom = BottomOffset(body, position.y);
+    const float bottom = body.groundContact ? BottomOffset(body, position.y) : 0.0f;
 
     const bool still = body.velocity == Vector3::zero() && body.angularVelocity == Vector3::zero() &&
                        body.accel_ == Vector3::zero() && body.angularAccel_ == Vector3::zero();
@@ -68,7 +68,7 @@ void RigidbodyWorld::StepBody(Rigidbody& body, float dt) const {
 
     position += body.velocity * dt;
     body.grounded_ = false;
-    if (position.y + bottom <= kContactSlop) {
+    if (body.groundContact && position.y + bottom <= kContactSlop) {
         position.y = -bottom;
         if (body.velocity.y < 0.0f) {
             body.velocity.y = -body.velocity.y * bounciness;

@@ -104,12 +104,14 @@ public:
     static std::vector<BasicBullet*>* PoolOf(ObjectsController& objects, BulletType type);
 
 private:
-    void Fly();
     void UpAndDownFly();
     void TurnOver();
     void LeavePool();
+    // The shooter while it lives: a projectile outliving its shooter credits no one.
+    BasicUnit* LiveAttacker() const;
 
     bool inPool_ = false;
+    bool leftPool_ = false;
 };
 
 }  // namespace regolith

@@ -275,10 +275,10 @@ void BasicUnit::GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackP
     }
     if (IsTank()) {
         PhysicsDtuffDie(attackPoint, kTankDeathForce);
-        // Waits for the impacts: a humanTank also explodes with a human bazooka impact and sound.
+        DeathBlast();
     } else if (!IsTurret()) {
         PhysicsDtuffDie(attackPoint, kUnitDeathForce);
-        // Waits for the god-skill impacts: a zombieBomb also explodes on the ground where it stood.
+        DeathBlast();
     }
 }
 

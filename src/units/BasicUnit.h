@@ -245,6 +245,10 @@ public:
     void SeUnitMoveForBuildingState();
     void SeUnitBuildingState();
     void UnitCorrections();
+    // While the unit stands in a danger zone, a lightning strike every hitMeTimeConst seconds.
+    void DangerZoneTimer();
+    // The blast a dying human tank or zombie bomb leaves where it stood.
+    void DeathBlast();
     void PhysicsDtuffDie(Vector3 pVec, int force);
     void ShootAttackMove();
     void MeleeAttackMove();

@@ -70,6 +70,7 @@ void BasicUnit::Update() {
     } else {
         MoveAI();
     }
+    DangerZoneTimer();
 }
 
 // ---- States ----

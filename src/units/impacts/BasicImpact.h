@@ -43,8 +43,10 @@ public:
     virtual void SetActive();
     virtual void SetUnActive();
     void SetGroundDamage() { withGroundDamage = true; }
-    // The registry list this kind joins at its start; null for impacts outside any pool.
-    virtual std::vector<BasicImpact*>* ImpactPool(ObjectsController& /*objects*/) { return nullptr; }
+    // Joins the registry list of its kind at its start (false for impacts outside any pool) and
+    // leaves it when destroyed.
+    virtual bool JoinPool(ObjectsController& /*objects*/) { return false; }
+    virtual void LeavePool(ObjectsController& /*objects*/) {}
 
     // The node under the impact (truncated x and z), or null off the map.
     Node* ImpactNode() const;

@@ -26,13 +26,16 @@ public:
     // Busy and shown; the damage comes with its settings.
     void SetActive() override;
     void SetUnActive() override;
-    std::vector<BasicImpact*>* ImpactPool(ObjectsController& objects) override;
+    bool JoinPool(ObjectsController& objects) override;
+    void LeavePool(ObjectsController& objects) override;
 
     // Stores the values, switches ground damage on and explodes with them.
     void SetSettings(float pDamage, int pDamageRadius);
     void MakeHumanBazookaExplodeSound();
     void MakeAlienBazookaExplodeSound();
     void MakeMutantExplodeBulletSound();
+
+    static std::vector<BazookaImpact*>* PoolOf(ObjectsController& objects, ImpactType type);
 };
 
 }  // namespace regolith

@@ -24,7 +24,8 @@ public:
     // Burning; the first burn comes with its settings.
     void SetActive() override;
     void SetUnActive() override;
-    std::vector<BasicImpact*>* ImpactPool(ObjectsController& objects) override;
+    bool JoinPool(ObjectsController& objects) override;
+    void LeavePool(ObjectsController& objects) override;
 
     // Stores the values, takes the faction's colours and burns once at once.
     void SetSettings(float pDamage, int pDamageRadius);

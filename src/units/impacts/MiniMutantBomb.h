@@ -20,7 +20,8 @@ public:
     void TakeSettings() override;
     void MakeImpactSound() override;
     void MageGroundDamage() override;
-    std::vector<BasicImpact*>* ImpactPool(ObjectsController& objects) override;
+    bool JoinPool(ObjectsController& objects) override;
+    void LeavePool(ObjectsController& objects) override;
 };
 
 // The mutant bomb thrower's bomb: thrown, it lies where it lands, lit from the start, and blows up

@@ -12,7 +12,8 @@ class ZombieBombImpact : public BasicImpact {
 public:
     void TakeSettings() override;
     void MakeImpactSound() override;
-    std::vector<BasicImpact*>* ImpactPool(ObjectsController& objects) override;
+    bool JoinPool(ObjectsController& objects) override;
+    void LeavePool(ObjectsController& objects) override;
 };
 
 }  // namespace regolith

@@ -1,0 +1,417 @@
+#include "content/CombatEffectTemplates.h"
+
+#include <array>
+#include <cstring>
+
+#include "map/PrefubController.h"
+#include "platform/AudioSource.h"
+#include "platform/GameObject.h"
+#include "platform/MeshFilter.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Renderer.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+#include "presentation/VFXController.h"
+#include "units/BasicBullet.h"
+#include "units/effects/BasicFx.h"
+#include "units/impacts/BazookaImpact.h"
+#include "units/impacts/BulletImpact.h"
+#include "units/impacts/FireImpact.h"
+#include "units/impacts/MiniMutantBomb.h"
+#include "units/impacts/MuzzleFlire.h"
+#include "units/impacts/ZombieBombImpact.h"
+
+namespace regolith {
+
+namespace {
+
+using BT = BasicBullet::BulletType;
+using IT = BulletImpact::ImpactType;
+using FT = MuzzleFlire::FlireType;
+using XT = BazookaImpact::ImpactType;
+
+enum class Flight { straight, parabolic, upAndDown };
+
+struct ProjectileKind {
+    const char* field;
+    BT type;
+    Flight flight;
+    bool smoke;
+    bool impactOnly;
+    bool factionTint;
+    Color color;
+    float length;
+    float width;
+};
+
+// Bright colours on purpose: a bullet is a few pixels from the far camera.
+constexpr Color kTracer{1.0f, 0.9f, 0.35f, 1.0f};
+constexpr Color kLaser{0.35f, 1.0f, 1.0f, 1.0f};
+constexpr Color kPoison{0.55f, 1.0f, 0.2f, 1.0f};
+constexpr Color kRocket{1.0f, 0.55f, 0.15f, 1.0f};
+constexpr Color kPlasma{1.0f, 0.35f, 0.9f, 1.0f};
+
+constexpr ProjectileKind kProjectiles[] = {
+    {"humanPistolFireWeaponBullet", BT::humanPistol, Flight::straight, false, false, false, kTracer, 0.35f,
+     0.06f},
+    {"humanRifleFireWeaponBullet", BT::humanRifle, Flight::straight, false, false, false, kTracer, 0.45f,
+     0.06f},
+    {"humanBazookaWeaponBullet", BT::humanBazzoka, Flight::straight, true, true, false, kRocket, 0.5f, 0.14f},
+    {"alienLaserPistolBullet", BT::alienPistol, Flight::straight, false, false, true, kLaser, 0.45f, 0.07f},
+    {"alienLaserRifleBullet", BT::alienRifle, Flight::straight, false, false, true, kLaser, 0.6f, 0.07f},
+    {"alienLaserRailGunBullet", BT::alienRailGun, Flight::straight, false, false, true, kLaser, 1.0f, 0.08f},
+    {"alienBazookaBullet", BT::alienBazooka, Flight::straight, true, true, true, kPlasma, 0.5f, 0.16f},
+    {"alienBlasterBullet", BT::alienBlaster, Flight::straight, false, true, true, kPlasma, 0.3f, 0.18f},
+    {"alienStarBullet", BT::alienStar, Flight::straight, false, false, true, kLaser, 0.2f, 0.2f},
+    {"alienHoverTankBullet", BT::alienHoverTankBullet, Flight::parabolic, false, true, true, kPlasma, 0.4f,
+     0.22f},
+    {"zombiePoisonBullet", BT::zombiePoison, Flight::straight, false, false, false, kPoison, 0.25f, 0.14f},
+    {"zombieScorpionShootBullet", BT::zombieScorpionShoot, Flight::straight, false, false, false, kPoison,
+     0.3f, 0.1f},
+    {"zombieZmeyBullet", BT::zombieZmeyBullet, Flight::straight, false, false, false, kPoison, 0.3f, 0.12f},
+    {"mutantTankPoisonBulletPrefub", BT::mutantTankBullet, Flight::upAndDown, true, true, false, kPoison,
+     0.45f, 0.25f},
+};
+
+struct HitKind {
+    const char* field;
+    IT type;
+    Color color;
+};
+
+constexpr HitKind kHits[] = {
+    {"alienHitMileeWeaponImpact", IT::alienMeleeKickImpact, kLaser},
+    {"alienPistolBulletImpact", IT::alienPistolImpact, kLaser},
+    {"alienRifleBulletImpact", IT::alienRfleImpact, kLaser},
+    {"humanHitMileeWeaponImpact", IT::humanMeleeKickImpact, Color{1.0f, 0.3f, 0.2f, 1.0f}},
+    {"humanPistolBulletImpact", IT::humanPistolImpact, kTracer},
+    {"humanRifleBulletImpact", IT::humanRifleImpact, kTracer},
+    {"zombieHitMileeWeaponImpact", IT::zombieMeleeImpact, kPoison},
+    {"zombiePoisonImpact", IT::zombiePoisonImpact, kPoison},
+    {"zombieScorpioShootImpact", IT::zombieSkorpionImpact, kPoison},
+    {"zombieZmeyImpact", IT::zombieZmeyImpact, kPoison},
+    {"zombieGigantBitaImpact", IT::zombieGigantBita, Color{0.8f, 0.6f, 0.3f, 1.0f}},
+};
+
+struct FlashKind {
+    const char* field;
+    FT type;
+    Color color;
+};
+
+constexpr FlashKind kFlashes[] = {
+    {"alienLaserMuzzleFlire", FT::alienLaserMuzzleFlire, kLaser},
+    {"zombiePoisonMuzzleFlire", FT::zombiePoisonMuzzleFlire, kPoison},
+    {"zombieZmeyMuzzleFlire", FT::zombieZmeyMuzzleFlire, kPoison},
+    {"humanPistolRifleFireMuzzleFlire", FT::humanPistolRifleFireMuzzleFlire, kTracer},
+    {"humanBazookaFireMuzzleFlire", FT::humanBazookaFireMuzzleFlire, kRocket},
+    {"mutantTankMuzzleFlire", FT::mutantTankMuzzleFlire, kPoison},
+};
+
+struct BlastKind {
+    const char* field;
+    XT type;
+    Color color;
+};
+
+constexpr BlastKind kBlasts[] = {
+    {"alienBazookaImpact", XT::alienBazookalImpact, kPlasma},
+    {"humanBazookaImpact", XT::humanBazookalImpact, kRocket},
+    {"mutantBazookaImpact", XT::mutantBulletExplodeImpact, kPoison},
+};
+
+GameObject& Child(GameObject& parent, const char* name) {
+    return parent.scene().CreateGameObject(name, &parent.transform());
+}
+
+// A one-off burst: `count` particles within `time` seconds, each living `life` seconds.
+ParticleSystem& AddBurst(GameObject& o, Material* material, Color color, float time, int count, float life,
+                         float speed, float size, bool loop) {
+    auto& ps = o.AddComponent<ParticleSystem>();
+    ps.main.duration = time;
+    ps.main.loop = loop;
+    ps.main.startLifetime = life;
+    ps.main.startSpeed = speed;
+    ps.main.startSize = size;
+    ps.main.startColor = MinMaxGradient(color);
+    ps.main.maxParticles = count * 4;
+    ps.main.playOnAwake = false;
+    ps.emission.rateOverTime = static_cast<float>(count) / time;
+    o.AddComponent<ParticleSystemRenderer>().SetSharedMaterial(material);
+    return ps;
+}
+
+}  // namespace
+
+Material& CombatEffectTemplates::NewMaterial(const std::string& name, Color color) {
+    materials_.push_back(std::make_unique<Material>(name, color));
+    return *materials_.back();
+}
+
+Mesh& CombatEffectTemplates::NewBoxMesh(float width, float height, float length) {
+    meshes_.push_back(std::make_unique<Mesh>());
+    Mesh& mesh = *meshes_.back();
+    const float x = width * 0.5f;
+    const float y = height * 0.5f;
+    const float z = length * 0.5f;
+    const std::array<Vector3, 8> c{Vector3{-x, -y, -z}, {x, -y, -z}, {x, -y, z}, {-x, -y, z},
+                                   {-x, y, -z},         {x, y, -z},  {x, y, z},  {-x, y, z}};
+    static constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {4, 7, 6, 5}, {0, 4, 5, 1},
+                                         {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}};
+    std::vector<int> tris;
+    for (const auto& f : kFaces) {
+        const int first = static_cast<int>(mesh.vertices.size());
+        for (int k : f) {
+            mesh.vertices.push_back(c[static_cast<std::size_t>(k)]);
+        }
+        tris.insert(tris.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    mesh.SetTriangles(std::move(tris), 0);
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+    mesh.MarkModified();
+    return mesh;
+}
+
+const Template& CombatEffectTemplates::NewTemplate(std::string name, std::function<void(GameObject&)> build) {
+    templates_.push_back(std::make_unique<Template>(Template{std::move(name), std::move(build), nullptr}));
+    return *templates_.back();
+}
+
+CombatEffectTemplates::CombatEffectTemplates() {
+    MakeProjectiles();
+    MakeFlashesAndHits();
+    MakeBlasts();
+    MakeDeathEffects();
+}
+
+void CombatEffectTemplates::MakeProjectiles() {
+    Material* smokeMaterial = &NewMaterial("smoke", Color{0.75f, 0.75f, 0.75f, 0.8f});
+    for (const ProjectileKind& k : kProjectiles) {
+        // A tinted projectile's body slot is named as the faction slots, so faction colouring finds it.
+        Material* body = &NewMaterial(k.factionTint ? "main" : k.field, k.color);
+        Material* glow = &NewMaterial(std::string(k.field) + "Glow", k.color);
+        Mesh* mesh = &NewBoxMesh(k.width, k.width, k.length);
+        const Template& t = NewTemplate(k.field, [k, body, glow, mesh, smokeMaterial](GameObject& o) {
+            auto& bullet = o.AddComponent<BasicBullet>();
+            bullet.bulletType = k.type;
+            bullet.parabolicMove = k.flight == Flight::parabolic;
+            bullet.upAndDownMove = k.flight == Flight::upAndDown;
+            bullet.haveImpactDamage = k.impactOnly;
+            bullet.setFactionColor = k.factionTint;
+            auto& rb = o.AddComponent<Rigidbody>();
+            rb.useGravity = k.flight == Flight::parabolic;
+            rb.groundContact = false;
+            rb.angularDrag = 0.0f;
+            bullet.rb = &rb;
+
+            GameObject& model = Child(o, "body");
+            model.AddComponent<MeshFilter>(mesh);
+            auto& renderer = model.AddComponent<MeshRenderer>();
+            renderer.SetSharedMaterials({body});
+            if (k.factionTint) {
+                bullet.mmr = &renderer;
+            }
+            GameObject& glowObject = Child(o, "glow");
+            bullet.bulletBodyPs =
+                &AddBurst(glowObject, glow, k.color, 1.0f, 30, 0.12f, 0.2f, k.width * 2.5f, true);
+
+            if (k.smoke) {
+                GameObject& trail = Child(o, "smoke");
+                trail.transform().SetLocalPosition({0.0f, 0.0f, -k.length * 0.5f});
+                ParticleSystem& puff = AddBurst(trail, smokeMaterial, Color{0.8f, 0.8f, 0.8f, 0.7f}, 1.0f, 40,
+                                                0.8f, 0.3f, 0.35f, true);
+                puff.main.playOnAwake = true;
+                bullet.smoke = &trail;
+                bullet.particleSmoke = trail.GetComponent<ParticleSystemRenderer>();
+            }
+        });
+        prefubEntries_.push_back({k.field, &t});
+    }
+}
+
+void CombatEffectTemplates::MakeFlashesAndHits() {
+    for (const HitKind& k : kHits) {
+        Material* m = &NewMaterial(k.field, k.color);
+        const Template& t = NewTemplate(k.field, [k, m](GameObject& o) {
+            auto& effect = o.AddComponent<BulletImpact>();
+            effect.impactType = k.type;
+            effect.source = &o.AddComponent<AudioSource>();
+            effect.source->spatialBlend = 1.0f;
+            effect.ps = &AddBurst(o, m, k.color, 0.1f, 10, 0.3f, 2.0f, 0.18f, false);
+        });
+        prefubEntries_.push_back({k.field, &t});
+    }
+    for (const FlashKind& k : kFlashes) {
+        Material* m = &NewMaterial(k.field, k.color);
+        const Template& t = NewTemplate(k.field, [k, m](GameObject& o) {
+            auto& flash = o.AddComponent<MuzzleFlire>();
+            flash.flireType = k.type;
+            flash.ps = &AddBurst(o, m, k.color, 0.06f, 6, 0.08f, 1.5f, 0.3f, false);
+        });
+        prefubEntries_.push_back({k.field, &t});
+    }
+}
+
+void CombatEffectTemplates::MakeBlasts() {
+    for (const BlastKind& k : kBlasts) {
+        Material* m = &NewMaterial(k.field, k.color);
+        const Template& t = NewTemplate(k.field, [k, m](GameObject& o) {
+            auto& blast = o.AddComponent<BazookaImpact>();
+            blast.impactType = k.type;
+            blast.source = &o.AddComponent<AudioSource>();
+            blast.source->spatialBlend = 1.0f;
+            blast.ps = &AddBurst(o, m, k.color, 0.15f, 40, 0.6f, 4.0f, 0.5f, false);
+        });
+        prefubEntries_.push_back({k.field, &t});
+    }
+
+    Material* fire = &NewMaterial("alienFireImpact", kPlasma);
+    const Template& fireTemplate = NewTemplate("alienFireImpact", [fire](GameObject& o) {
+        auto& burn = o.AddComponent<FireImpact>();
+        burn.source = &o.AddComponent<AudioSource>();
+        burn.ps = &AddBurst(o, fire, kPlasma, 1.0f, 40, 0.5f, 1.2f, 0.35f, true);
+    });
+    prefubEntries_.push_back({"alienFireImpact", &fireTemplate});
+
+    Material* slime = &NewMaterial("zombieBombImpact", kPoison);
+    const Template& zombieBlast = NewTemplate("zombieBombImpactPrefub", [slime](GameObject& o) {
+        auto& blast = o.AddComponent<ZombieBombImpact>();
+        blast.source = &o.AddComponent<AudioSource>();
+        blast.source->spatialBlend = 1.0f;
+        blast.ps = &AddBurst(o, slime, kPoison, 0.15f, 50, 0.7f, 4.5f, 0.55f, false);
+    });
+    prefubEntries_.push_back({"zombieBombImpactPrefub", &zombieBlast});
+
+    const Template& miniBlast = NewTemplate("mutantMiniBombImpactPrefub", [slime](GameObject& o) {
+        auto& blast = o.AddComponent<MiniMutantBombImact>();
+        blast.source = &o.AddComponent<AudioSource>();
+        blast.source->spatialBlend = 1.0f;
+        blast.ps = &AddBurst(o, slime, kPoison, 0.1f, 25, 0.5f, 3.0f, 0.4f, false);
+    });
+    prefubEntries_.push_back({"mutantMiniBombImpactPrefub", &miniBlast});
+
+    Material* shell = &NewMaterial("main", kPoison);
+    Mesh* bombMesh = &NewBoxMesh(0.3f, 0.3f, 0.3f);
+    const Template& bomb = NewTemplate("mutantMiniBombPrefub", [shell, bombMesh](GameObject& o) {
+        auto& b = o.AddComponent<MiniMutantBomb>();
+        auto& rb = o.AddComponent<Rigidbody>();
+        rb.friction = 2.0f;
+        b.rb = &rb;
+        GameObject& model = Child(o, "body");
+        model.transform().SetLocalPosition({0.0f, 0.15f, 0.0f});
+        model.AddComponent<MeshFilter>(bombMesh);
+        auto& renderer = model.AddComponent<MeshRenderer>();
+        renderer.SetSharedMaterials({shell});
+        b.mmr = &renderer;
+    });
+    prefubEntries_.push_back({"mutantMiniBombPrefub", &bomb});
+}
+
+void CombatEffectTemplates::MakeDeathEffects() {
+    struct DeathKind {
+        const char* field;
+        int race;  // 0 human, 1 alien, 2 zombie, 3 neutral
+        Color color;
+    };
+    static constexpr DeathKind kDeaths[] = {
+        {"humanDieVfx", 0, Color{0.85f, 0.1f, 0.1f, 1.0f}},
+        {"alienDieVfx", 1, Color{0.2f, 1.0f, 0.6f, 1.0f}},
+        {"zombieDieVfx", 2, Color{0.5f, 0.85f, 0.15f, 1.0f}},
+        {"neutralDieVfx", 3, Color{0.6f, 0.4f, 0.25f, 1.0f}},
+    };
+    for (const DeathKind& k : kDeaths) {
+        Material* m = &NewMaterial(k.field, k.color);
+        const Template& t = NewTemplate(k.field, [k, m](GameObject& o) {
+            BasicFx* fx = nullptr;
+            switch (k.race) {
+                case 0:
+                    fx = &o.AddComponent<HumanDieFx>();
+                    break;
+                case 1:
+                    fx = &o.AddComponent<AlienDieFx>();
+                    break;
+                case 2:
+                    fx = &o.AddComponent<ZombieDieFx>();
+                    break;
+                default:
+                    fx = &o.AddComponent<BasicFx>();
+                    break;
+            }
+            fx->lifeTime = 1.5f;
+            fx->source = &o.AddComponent<AudioSource>();
+            fx->source->spatialBlend = 1.0f;
+            fx->ps = &AddBurst(o, m, k.color, 0.12f, 24, 0.7f, 2.5f, 0.3f, false);
+        });
+        vfxEntries_.push_back({k.field, &t});
+    }
+}
+
+void CombatEffectTemplates::WireInto(PrefubController& p) const {
+    struct Slot {
+        const char* field;
+        const Template** slot;
+    };
+    const Slot slots[] = {
+        {"zombiePoisonBullet", &p.zombiePoisonBullet},
+        {"mutantTankPoisonBulletPrefub", &p.mutantTankPoisonBulletPrefub},
+        {"zombieZmeyBullet", &p.zombieZmeyBullet},
+        {"zombieScorpionShootBullet", &p.zombieScorpionShootBullet},
+        {"alienStarBullet", &p.alienStarBullet},
+        {"alienBlasterBullet", &p.alienBlasterBullet},
+        {"alienBazookaBullet", &p.alienBazookaBullet},
+        {"alienHoverTankBullet", &p.alienHoverTankBullet},
+        {"alienLaserRailGunBullet", &p.alienLaserRailGunBullet},
+        {"alienLaserRifleBullet", &p.alienLaserRifleBullet},
+        {"alienLaserPistolBullet", &p.alienLaserPistolBullet},
+        {"humanRifleFireWeaponBullet", &p.humanRifleFireWeaponBullet},
+        {"humanPistolFireWeaponBullet", &p.humanPistolFireWeaponBullet},
+        {"humanBazookaWeaponBullet", &p.humanBazookaWeaponBullet},
+        {"mutantTankMuzzleFlire", &p.mutantTankMuzzleFlire},
+        {"humanBazookaFireMuzzleFlire", &p.humanBazookaFireMuzzleFlire},
+        {"humanPistolRifleFireMuzzleFlire", &p.humanPistolRifleFireMuzzleFlire},
+        {"zombieZmeyMuzzleFlire", &p.zombieZmeyMuzzleFlire},
+        {"zombiePoisonMuzzleFlire", &p.zombiePoisonMuzzleFlire},
+        {"alienLaserMuzzleFlire", &p.alienLaserMuzzleFlire},
+        {"zombieZmeyImpact", &p.zombieZmeyImpact},
+        {"zombieScorpioShootImpact", &p.zombieScorpioShootImpact},
+        {"zombiePoisonImpact", &p.zombiePoisonImpact},
+        {"zombieHitMileeWeaponImpact", &p.zombieHitMileeWeaponImpact},
+        {"zombieGigantBitaImpact", &p.zombieGigantBitaImpact},
+        {"mutantBazookaImpact", &p.mutantBazookaImpact},
+        {"humanBazookaImpact", &p.humanBazookaImpact},
+        {"humanRifleBulletImpact", &p.humanRifleBulletImpact},
+        {"humanPistolBulletImpact", &p.humanPistolBulletImpact},
+        {"humanHitMileeWeaponImpact", &p.humanHitMileeWeaponImpact},
+        {"alienBazookaImpact", &p.alienBazookaImpact},
+        {"alienFireImpact", &p.alienFireImpact},
+        {"alienRifleBulletImpact", &p.alienRifleBulletImpact},
+        {"alienPistolBulletImpact", &p.alienPistolBulletImpact},
+        {"alienHitMileeWeaponImpact", &p.alienHitMileeWeaponImpact},
+        {"zombieBombImpactPrefub", &p.zombieBombImpactPrefub},
+        {"mutantMiniBombImpactPrefub", &p.mutantMiniBombImpactPrefub},
+        {"mutantMiniBombPrefub", &p.mutantMiniBombPrefub},
+    };
+    for (const Entry& e : prefubEntries_) {
+        for (const Slot& s : slots) {
+            if (std::strcmp(s.field, e.field) == 0 && *s.slot == nullptr) {
+                *s.slot = e.recipe;
+            }
+        }
+    }
+}
+
+void CombatEffectTemplates::WireInto(VFXController& vfx) const {
+    const Template** slots[] = {&vfx.humanDieVfx, &vfx.alienDieVfx, &vfx.zombieDieVfx, &vfx.neutralDieVfx};
+    const char* names[] = {"humanDieVfx", "alienDieVfx", "zombieDieVfx", "neutralDieVfx"};
+    for (const Entry& e : vfxEntries_) {
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            if (std::strcmp(names[i], e.field) == 0 && *slots[i] == nullptr) {
+                *slots[i] = e.recipe;
+            }
+        }
+    }
+}
+
+}  // namespace regolith

@@ -8,6 +8,7 @@
 #include "platform/Ease.h"
 #include "platform/Transform.h"
 #include "platform/Tweens.h"
+#include "presentation/SoundLibrary.h"
 #include "presentation/VFXController.h"
 
 namespace regolith {
@@ -120,7 +121,10 @@ void BasicMapObject::InstMove() {
 }
 
 void BasicMapObject::MakBuildFx() {
-    // The building-spawn sound through `source` joins here once the SoundLibrary exists.
+    if (World* hub = World::instance; hub != nullptr && hub->soundLibrary != nullptr) {
+        hub->soundLibrary->MakeGameSoundWithFullSoundAndSource(source,
+                                                               hub->soundLibrary->GetBuildingSpawnSound());
+    }
     if (VFXController* vfx = Vfx()) {
         vfx->MakeVfx(vfx->buildingSpawnVfxPrefub, finalPos.x, finalPos.y, finalPos.z);
     }

@@ -73,10 +73,17 @@ public:
     float High(float x, float cutoffHz) { return x - Low(x, cutoffHz); }
 
 private:
-    static float Coefficient(float hz) {
-        return 1.0f - std::exp(-kTwoPi * std::fmax(hz, 1.0f) / float(kRate));
+    // Most callers hold the cutoff still, so the exponential is worked out only when it moves.
+    float Coefficient(float hz) {
+        if (hz != hz_) {
+            hz_ = hz;
+            a_ = 1.0f - std::exp(-kTwoPi * std::fmax(hz, 1.0f) / float(kRate));
+        }
+        return a_;
     }
     float z_ = 0.0f;
+    float hz_ = -1.0f;
+    float a_ = 0.0f;
 };
 
 // State-variable filter (Chamberlin, run twice per sample so it stays stable up to high cutoffs).
@@ -87,8 +94,12 @@ public:
     };
     // q: resonance, 0.5 (soft) .. 20 (ringing).
     Out Process(float x, float cutoffHz, float q) {
-        const float f =
-            2.0f * std::sin(3.14159265f * std::fmin(cutoffHz, 0.2f * float(kRate)) / (2.0f * float(kRate)));
+        if (cutoffHz != hz_) {
+            hz_ = cutoffHz;
+            f_ = 2.0f *
+                 std::sin(3.14159265f * std::fmin(cutoffHz, 0.2f * float(kRate)) / (2.0f * float(kRate)));
+        }
+        const float f = f_;
         const float damp = 1.0f / std::fmax(q, 0.5f);
         Out o{};
         for (int pass = 0; pass < 2; ++pass) {
@@ -103,6 +114,8 @@ public:
 private:
     float low_ = 0.0f;
     float band_ = 0.0f;
+    float hz_ = -1.0f;
+    float f_ = 0.0f;
 };
 
 // A plucked string (Karplus-Strong): bright at first, fading to a pure tone.

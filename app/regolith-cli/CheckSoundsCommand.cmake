@@ -1,0 +1,42 @@
+# Runs `regolith-cli sounds --out DIR` as a user would: every clip and the music land as WAV files.
+file(REMOVE_RECURSE ${WORK_DIR})
+
+execute_process(COMMAND ${CLI} sounds --out ${WORK_DIR}/bank OUTPUT_VARIABLE out ERROR_VARIABLE err
+                RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+    message(FATAL_ERROR "sounds failed (${code}): ${err}")
+endif()
+string(JSON files GET "${out}" files)
+file(GLOB written ${WORK_DIR}/bank/*.wav)
+list(LENGTH written count)
+if(files LESS 80 OR NOT count EQUAL files)
+    message(FATAL_ERROR "expected the whole bank, got ${count} files for a report of ${files}: ${out}")
+endif()
+
+# A 16-bit mono file at 22050 Hz: the header, then the samples.
+function(check_wav name min_bytes)
+    set(path ${WORK_DIR}/bank/${name}.wav)
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "missing ${name}.wav")
+    endif()
+    file(SIZE ${path} size)
+    file(READ ${path} head LIMIT 36 HEX)
+    # "RIFF" .... "WAVEfmt " 16 PCM=1 channels=1 rate=22050 (0x5622)
+    if(NOT head MATCHES "^52494646........57415645666d74201000000001000100225600")
+        message(FATAL_ERROR "${name}.wav is not 16-bit mono PCM at 22050 Hz: ${head}")
+    endif()
+    if(size LESS ${min_bytes})
+        message(FATAL_ERROR "${name}.wav is too short: ${size} bytes")
+    endif()
+endfunction()
+check_wav(uiClickSound 1000)
+check_wav(humanSniperShotSound 20000)
+check_wav(humanDieSounds_0 10000)
+check_wav(dashboardMusicList_0 500000)
+# 30 seconds of music: 30 * 22050 samples of two bytes after a 44-byte header.
+check_wav(music30s 1323044)
+
+execute_process(COMMAND ${CLI} sounds RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
+if(NOT code EQUAL 2)
+    message(FATAL_ERROR "sounds without --out must be a usage error, got ${code}")
+endif()

@@ -160,6 +160,10 @@ void BasicUnit::SetAllBehavoursIdleState() {
 // ---- Per-frame actions ----
 
 void BasicUnit::MoveAI() {
+    // A turret is built onto its node: none of the walking decisions below is its.
+    if (IsTurret()) {
+        return;
+    }
     switch (unitState) {
         case UnitState::unitIdle:
             FindEnemyBaseOrEnemyOrMoveToRendomPosTimer();

@@ -174,6 +174,17 @@ TEST(BehaviourStatesTest, ALostTargetSendsTheChaserIdle) {
     EXPECT_EQ(chaser.unitForAttack.get(), nullptr);
 }
 
+TEST(BehaviourStatesTest, ATurretNeverWandersOff) {
+    BehaviourScene s;
+    Unit& turret = s.AddUnit(FN::humansRed, 5.5f, 5.5f, BasicUnit::UnitType::turret);
+    s.Begin();
+    turret.findEnemyTime = 0.0f;
+    BehaviourScene::Steps(turret, 1.0f);
+    EXPECT_EQ(turret.unitState, State::unitIdle);
+    EXPECT_TRUE(turret.currentPath.empty());
+    EXPECT_EQ(turret.transform().position().x, 5.5f);
+}
+
 // ---- Flags ----
 
 class FlagBehaviourTest : public ::testing::Test {

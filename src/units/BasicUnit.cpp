@@ -256,8 +256,9 @@ void BasicUnit::GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackP
                             // A wall with no free side in the unit's room gives no place to stand:
                             // zero is not the map's corner.
                             const Vector3 place = wall->GetNodePlaceForAttack(*u);
-                            if (place != Vector3::zero() && WalkTo(place)) {
+                            if (place != Vector3::zero()) {
                                 mapObjectForAttack = wall;
+                                SetCurrentPath(place);
                                 SeUnitMoveToEnemyBaseState();
                             }
                             break;

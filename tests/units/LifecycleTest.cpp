@@ -219,12 +219,21 @@ TEST_F(DamageReaction, HitFromAnotherRoomTurnsAnIdleUnitOnTheWallBetween) {
     wall.factionName = FactionName::alienRed;
     wall.mapObjectType = MapObjectType::wall;
     s.node(8, 2).mapObject = &wall;
+    // Without a free side in the unit's room the wall gives no place to stand (zero), and the
+    // unit does not set off for the map's corner.
+    u.GetDamage(1.0f, &far, {});
+    EXPECT_EQ(u.mapObjectForAttack, nullptr);
+    EXPECT_EQ(u.unitState, BasicUnit::UnitState::unitIdle);
+    EXPECT_EQ(u.paths, 0);
+
+    wall.nodesPlaceForAttack = {&s.node(7, 2)};
     u.GetDamage(1.0f, &far, {});
     EXPECT_EQ(u.unitForAttack, nullptr);
     EXPECT_EQ(u.mapObjectForAttack, &wall);
     EXPECT_EQ(u.unitState, BasicUnit::UnitState::unitMoveToEnemyBase);
     EXPECT_TRUE(u.aiMovement);
     EXPECT_EQ(u.paths, 1);
+    EXPECT_EQ(u.lastPath, (Vector3{7.5f, 0.0f, 2.5f}));
     s.node(8, 2).mapObject = nullptr;
 }
 

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "map/NodeType.h"
 #include "map/StaticGrid.h"
 
@@ -14,8 +18,19 @@ namespace {
 
 constexpr float kDiagonalStep = 1.4142135f;
 
+// Heuristic::Euclidean, with the square root taken in one instruction: std::sqrt keeps a call
+// to the library for the errno of a negative argument, which a sum of squares never is. Both
+// round the same, so the estimates are the same to the bit.
 struct EuclideanEstimate {
-    float operator()(int dx, int dy) const { return Heuristic::Euclidean(dx, dy); }
+    float operator()(int dx, int dy) const {
+#if defined(__SSE__)
+        const float fx = static_cast<float>(dx);
+        const float fy = static_cast<float>(dy);
+        return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(fx * fx + fy * fy)));
+#else
+        return Heuristic::Euclidean(dx, dy);
+#endif
+    }
 };
 
 struct AnyEstimate {
@@ -23,10 +38,23 @@ struct AnyEstimate {
     float operator()(int dx, int dy) const { return function(dx, dy); }
 };
 
+// The neighbours of the list that a search may still step to (not closed), with their step
+// costs, compacted without a branch per neighbour.
+int OpenOf(Node* const* neighbors, int found, const Node& node, Node** out, float* cost) {
+    const float costs[2] = {kDiagonalStep, 1.0f};
+    int count = 0;
+    for (int i = 0; i < found; ++i) {
+        Node* const next = neighbors[i];
+        out[count] = next;
+        cost[count] = costs[(next->x == node.x) | (next->y == node.y)];
+        count += static_cast<int>(!next->isClosed);
+    }
+    return count;
+}
+
 // Open-list ids of the nodes: their place in the grid, x-major.
 struct StaticGridIds {
     StaticGrid& grid;
-    static constexpr bool kChecksWalkable = false;
     std::size_t count() const { return grid.nodeCount(); }
     std::uint32_t Id(const Node& node) const {
         return static_cast<std::uint32_t>(grid.Index(node.x, node.y));
@@ -45,6 +73,10 @@ struct StaticGridIds {
     int Neighbors(const Node& node, DiagonalMovement mode, Node** out) const {
         return grid.CollectWalkableNeighbors(node, mode, out);
     }
+    int Open(const Node& node, DiagonalMovement mode, Node** out, float* cost) const {
+        Node* found[8];
+        return OpenOf(found, Neighbors(node, mode, found), node, out, cost);
+    }
 };
 
 // The game's grid with its walls read from a byte per cell, which stays in cache where the
@@ -53,7 +85,6 @@ struct StaticGridIds {
 // the node itself before it steps there, as it reads the node then anyway.
 struct CellGridIds : StaticGridIds {
     AStarFinder::WalkableCells walkable;
-    static constexpr bool kChecksWalkable = true;
     // Only with DiagonalMovement::Always (the cells cannot tell the other rules about walls
     // that only the nodes know).
     int Neighbors(const Node& node, DiagonalMovement, Node** out) const {
@@ -81,25 +112,39 @@ struct CellGridIds : StaticGridIds {
         count += c[-s + 1];
         return count;
     }
-    // A node just opened is often the next one expanded, and the one after that is among its
-    // neighbours: the nodes both expansions will read, two steps ahead.
+    // The neighbours a search may still step to (walkable, not closed) with their step costs,
+    // in GetNeighbors order. All eight cells are looked at, each without a branch: which cells
+    // are open and which nodes closed follows the walls and the way the search came, which no
+    // branch predictor can guess. A wall cell reads the node itself, which is closed.
+    int Open(const Node& node, DiagonalMovement, Node** out, float* cost) const {
+        const std::ptrdiff_t s = walkable.stride;
+        const std::ptrdiff_t h = grid.height();
+        const std::uint8_t* const c = walkable.cells + (node.x + 1) * s + node.y + 1;
+        Node* const n = &grid.m_nodes[grid.Index(node.x, node.y)];
+        const std::ptrdiff_t cellStep[8] = {-1, s, 1, -s, -s - 1, s - 1, s + 1, -s + 1};
+        const std::ptrdiff_t nodeStep[8] = {-1, h, 1, -h, -h - 1, h - 1, h + 1, -h + 1};
+        int count = 0;
+        for (int k = 0; k < 8; ++k) {
+            // Cells are 0 or 1: the mask keeps the step or makes it 0, with no branch.
+            Node* const next = n + (nodeStep[k] & -static_cast<std::ptrdiff_t>(c[cellStep[k]]));
+            out[count] = next;
+            cost[count] = k < 4 ? 1.0f : kDiagonalStep;
+            count += static_cast<int>(next->walkable & !next->isClosed);
+        }
+        return count;
+    }
+    // A node just opened is often the next one expanded: the nodes its expansion will read.
     void Prefetch(const Node& node) const {
-        Node* first[8];
-        const int count = Neighbors(node, DiagonalMovement::Always, first);
+        Node* next[8];
+        const int count = Neighbors(node, DiagonalMovement::Always, next);
         for (int i = 0; i < count; ++i) {
-            __builtin_prefetch(first[i]);
-            Node* second[8];
-            const int more = Neighbors(*first[i], DiagonalMovement::Always, second);
-            for (int j = 0; j < more; ++j) {
-                __builtin_prefetch(second[j]);
-            }
+            __builtin_prefetch(next[i]);
         }
     }
 };
 
 struct AnyGridIds {
     BaseGrid& grid;
-    static constexpr bool kChecksWalkable = false;
     int height = grid.height();
     std::size_t count() const {
         return static_cast<std::size_t>(grid.width()) * static_cast<std::size_t>(height);
@@ -111,6 +156,10 @@ struct AnyGridIds {
     void Prefetch(const Node&) const {}
     int Neighbors(const Node& node, DiagonalMovement mode, Node** out) const {
         return BaseGrid::CollectNeighbors(grid, node, mode, out);
+    }
+    int Open(const Node& node, DiagonalMovement mode, Node** out, float* cost) const {
+        Node* found[8];
+        return OpenOf(found, Neighbors(node, mode, found), node, out, cost);
     }
 };
 
@@ -180,20 +229,14 @@ std::vector<GridPos> AStarFinder::Search(Grid& grid, const Ids& ids, AStarParam&
             return Node::Backtrace(end);
         }
 
-        const int count = ids.Neighbors(*node, diagonal, neighbors);
+        float costs[8];
+        const int count = ids.Open(*node, diagonal, neighbors, costs);
+        const float g = node->startToCurNodeLen;
         for (int i = 0; i < count; ++i) {
             Node* next = neighbors[i];
-            if (next->isClosed) {
-                continue;
-            }
-            if constexpr (Ids::kChecksWalkable) {
-                if (!next->walkable) {
-                    continue;
-                }
-            }
-            const float step = (next->x == node->x || next->y == node->y) ? 1.0f : kDiagonalStep;
-            const float ng = node->startToCurNodeLen + step;
-            if (next->isOpened && !(ng < next->startToCurNodeLen)) {
+            const float ng = g + costs[i];
+            const bool wasOpened = next->isOpened;
+            if (wasOpened && !(ng < next->startToCurNodeLen)) {
                 continue;
             }
             next->startToCurNodeLen = ng;
@@ -207,9 +250,9 @@ std::vector<GridPos> AStarFinder::Search(Grid& grid, const Ids& ids, AStarParam&
                     next->heuristic_ = weight * h;
                 }
             }
-            next->heuristicStartToEndLen = next->startToCurNodeLen + next->heuristic_;
+            next->heuristicStartToEndLen = ng + next->heuristic_;
             next->parent = node;
-            if (next->isOpened) {
+            if (wasOpened) {
                 openList_.KeyChanged(ids.Id(*next), next->heuristicStartToEndLen);
             } else {
                 openList_.Push(ids.Id(*next), next->heuristicStartToEndLen);

@@ -54,9 +54,11 @@ public:
             if (child >= count) {
                 break;
             }
-            if (child + 1 < count && Less(entries_[child + 1].key, entries_[child].key)) {
-                ++child;
-            }
+            // The smaller child, chosen without a branch (which child wins is a coin toss);
+            // a missing right child compares the left one with itself, which never wins.
+            const bool hasRight = child + 1 < count;
+            const std::size_t right = hasRight ? child + 1 : child;
+            child += static_cast<std::size_t>(hasRight & Less(entries_[right].key, entries_[child].key));
             if (!Less(entries_[child].key, last.key)) {
                 break;
             }

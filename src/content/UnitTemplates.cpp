@@ -96,7 +96,7 @@ constexpr Kind kKinds[] = {
     {"alienEngineerPrefub", "alienEngineer", N::alienEngeneer, T::unit, W::engeneer, true, 0},
     {"aliensGunTurret", "alienGunTurret", N::alienRifle, T::turret, W::range, false, 2},
     {"zombieScorpionPrefub", "zombieMiniScorpion", N::zombieMiniScorpion, T::unit, W::melee, false, 3},
-    {"zombieMouthPrefub", "zombieMouth", N::zombieMounth, T::unit, W::melee, false, 0},
+    {"zombieMouthPrefub", "zombieMouth", N::zombieMounth, T::unit, W::range, false, 0},
     {"zombieBombPrefub", "zombieBomb", N::zombieBomb, T::unit, W::melee, false, 0},
     {"zombieGigantPrefub", "zombieGigant", N::zombieGigant, T::unit, W::melee, false, 0},
     {"mutantTankPrefub", "mutantTank", N::mutantTank, T::tank, W::range, false, 1},
@@ -152,10 +152,13 @@ void UnitTemplates::MakeUnits() {
     Material* main = &NewMaterial(kMainMaterial, Color(0.8f, 0.8f, 0.8f, 1.0f));
     Material* dark = &NewMaterial("dark", Color(0.25f, 0.25f, 0.28f, 1.0f));
     Material* hide = &NewMaterial("hide", Color(0.45f, 0.30f, 0.20f, 1.0f));
+    weapons_ = std::make_unique<WeaponTemplates>(main, dark);
+    const WeaponTemplates* weapons = weapons_.get();
 
     std::array<Mesh*, 4> bodies{&NewMesh(), &NewMesh(), &NewMesh(), &NewMesh()};
     // Slot 0 takes the faction colour, slot 1 stays dark; forward is +z. Sized to read as a
-    // figure from the default camera: dark legs, coloured torso and head, a visor and a gun.
+    // figure from the default camera: dark legs, coloured torso and head and a visor; the gun is
+    // the weapon's own model.
     BoxBuilder(*bodies[0])
         .Box({-0.14f, 0, 0}, {0.22f, 0.65f, 0.28f}, 1)
         .Box({0.14f, 0, 0}, {0.22f, 0.65f, 0.28f}, 1)
@@ -164,23 +167,16 @@ void UnitTemplates::MakeUnits() {
         .Box({0, 1.18f, 0}, {0.82f, 0.14f, 0.44f}, 0)
         .Box({0, 0.72f, -0.25f}, {0.42f, 0.46f, 0.14f}, 1)
         .Box({0, 1.32f, 0}, {0.34f, 0.34f, 0.34f}, 0)
-        .Box({0, 1.42f, 0.16f}, {0.28f, 0.1f, 0.06f}, 1)
-        .Box({0.32f, 0.85f, 0.3f}, {0.12f, 0.14f, 0.75f}, 1);
-    // Tanks: wide dark tracks, coloured hull and turret, a long barrel.
+        .Box({0, 1.42f, 0.16f}, {0.28f, 0.1f, 0.06f}, 1);
+    // Tanks: wide dark tracks, coloured hull and turret; the barrel is the weapon.
     BoxBuilder(*bodies[1])
         .Box({-0.62f, 0, 0}, {0.36f, 0.42f, 1.8f}, 1)
         .Box({0.62f, 0, 0}, {0.36f, 0.42f, 1.8f}, 1)
         .Box({0, 0.12f, 0}, {0.95f, 0.42f, 1.6f}, 0)
         .Box({0, 0.54f, -0.1f}, {0.8f, 0.38f, 0.85f}, 0)
-        .Box({0, 0.92f, -0.25f}, {0.3f, 0.08f, 0.3f}, 1)
-        .Box({0, 0.64f, 0.32f}, {0.16f, 0.16f, 1.15f}, 1);
-    // Gun turrets: dark footing, coloured head, twin barrels.
-    BoxBuilder(*bodies[2])
-        .Box({0, 0, 0}, {1.0f, 0.3f, 1.0f}, 1)
-        .Box({0, 0.3f, 0}, {0.45f, 0.35f, 0.45f}, 0)
-        .Box({0, 0.65f, 0}, {0.75f, 0.42f, 0.75f}, 0)
-        .Box({-0.13f, 0.78f, 0.35f}, {0.1f, 0.12f, 0.75f}, 1)
-        .Box({0.13f, 0.78f, 0.35f}, {0.1f, 0.12f, 0.75f}, 1);
+        .Box({0, 0.92f, -0.25f}, {0.3f, 0.08f, 0.3f}, 1);
+    // Gun turrets: dark footing and neck; the turning head with its twin barrels is the gun.
+    BoxBuilder(*bodies[2]).Box({0, 0, 0}, {1.0f, 0.3f, 1.0f}, 1).Box({0, 0.3f, 0}, {0.45f, 0.35f, 0.45f}, 0);
     // Beasts: four dark legs, a long body, a head with horns and a tail.
     {
         BoxBuilder beast(*bodies[3]);
@@ -199,7 +195,7 @@ void UnitTemplates::MakeUnits() {
     for (const Kind& k : kKinds) {
         Mesh* mesh = bodies[static_cast<std::size_t>(k.mesh)];
         Material* skin = k.unitName == N::neutralBull ? hide : main;
-        const Template& t = NewTemplate(k.name, [k, mesh, skin, dark](GameObject& o) {
+        const Template& t = NewTemplate(k.name, [k, mesh, skin, dark, weapons](GameObject& o) {
             BasicUnit& u = AddUnitComponent(o, k);
             u.unitName = k.unitName;
             u.unitType = k.unitType;
@@ -245,6 +241,7 @@ void UnitTemplates::MakeUnits() {
             GameObject& camWeapon = Child(cam, "weaponCamRoot");
             camWeapon.transform().SetLocalPosition({0.25f, -0.3f, 0.5f});
             u.weaponCamRoot = &camWeapon.transform();
+            weapons->Equip(o, u);
         });
         entries_.push_back({k.field, &t});
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/WeaponTemplates.h"
 #include "platform/Component.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
@@ -53,6 +54,7 @@ private:
     std::vector<std::unique_ptr<Mesh>> meshes_;
     std::vector<std::unique_ptr<Template>> templates_;
     std::vector<Entry> entries_;
+    std::unique_ptr<WeaponTemplates> weapons_;
 };
 
 }  // namespace regolith

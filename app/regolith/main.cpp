@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/Arguments.h"
+#include "common/BattleArguments.h"
+#include "content/BattleSetup.h"
 #include "content/SceneBuilders.h"
 #include "core/Config.h"
 #include "core/GameConfig.h"
@@ -45,6 +47,10 @@ constexpr const char* kUsage =
     "  --frames N              run N frames, then exit\n"
     "  --screenshot FILE.png   save the last frame (with --frames)\n"
     "  --zoom near|far         zoom the camera all the way in or out first\n"
+    "  --army SIDE:KIND:COUNT@X,Z  COUNT units of KIND (humanPistol, alienRifle, ...) for SIDE\n"
+    "                          (humansBlue, alienOrange, ...) around node X,Z once the map stands;\n"
+    "                          repeatable\n"
+    "  --flag SIDE@X,Z         a flag owned by SIDE (neutralFlag: nobody's) at node X,Z; repeatable\n"
     "  --input FILE            feed pointer events through the window's event queue; one a line:\n"
     "                          FRAME mouse|touch down|up|move X Y (window points from the top left)\n";
 
@@ -56,6 +62,7 @@ struct Options {
     std::optional<std::string> dataDir;
     // Zoom all the way in (positive) or out (negative); 0 leaves the camera as the scene sets it.
     float zoom = 0.0f;
+    BattleSetup battle;
 };
 
 // Reads a pointer script (see the usage); the problem, if any, names the line.
@@ -161,7 +168,8 @@ int main(int argc, char** argv) {
         constexpr std::string_view kWithValue[] = {"--data-dir",   "--seed",   "--map-size",
                                                    "--lang",       "--window", "--frames",
                                                    "--screenshot", "--zoom",   "--input"};
-        if (std::find(std::begin(kWithValue), std::end(kWithValue), a) == std::end(kWithValue)) {
+        if (std::find(std::begin(kWithValue), std::end(kWithValue), a) == std::end(kWithValue) &&
+            !BattleArguments::Handles(a)) {
             return fail(Arguments::UnknownOption(a));
         }
         if (i + 1 >= argc) {
@@ -169,7 +177,9 @@ int main(int argc, char** argv) {
         }
         const std::string_view value = argv[++i];
         std::optional<std::string> problem;
-        if (a == "--data-dir") {
+        if (BattleArguments::Handles(a)) {
+            problem = BattleArguments::Take(a, value, args.battle);
+        } else if (a == "--data-dir") {
             problem = Arguments::NonEmpty(a, value, "a folder");
             args.dataDir = std::string(value);
         } else if (a == "--seed") {
@@ -235,11 +245,25 @@ int main(int argc, char** argv) {
         World::instance->localizedTextManager->requestedLanguage = *args.lang;
     }
     const float zoom = args.zoom;
-    args.run.beforeFrame = [zoom](SceneManager& s, long frame, InputState&) {
+    const BattleSetup& battle = args.battle;
+    std::optional<std::string> battleProblem;
+    args.run.beforeFrame = [zoom, &battle, &battleProblem](SceneManager& s, long frame, InputState&) {
         if (Scene* scene = s.activeScene()) {
             PlaceCamera(*scene, zoom);
             ScriptZoom(*scene, frame, zoom);
+            // The first frame built the map; the battle goes on it before the second.
+            if (frame == 1 && !battle.empty() && World::instance != nullptr) {
+                battleProblem = battle.Place(*World::instance);
+                if (battleProblem) {
+                    Application::Quit();
+                }
+            }
         }
     };
-    return SdlRunner::Run(scenes, args.run);
+    const int code = SdlRunner::Run(scenes, args.run);
+    if (battleProblem) {
+        std::fprintf(stderr, "regolith: %s\n", battleProblem->c_str());
+        return 2;
+    }
+    return code;
 }

@@ -43,7 +43,9 @@ void BasicObject::SetFactionColor(Faction* pFaction) {
         lod_mr->SetMaterial(mat);
     }
     if (mr != nullptr && rdMr != nullptr) {
-        const std::vector<Material*> body = Recoloured(mr->materials(), mat);
+        // The ragdoll owns the copies both draw with: thrown off at death, it outlives the body.
+        rdMr->SetSharedMaterials(mr->sharedMaterials());
+        const std::vector<Material*> body = Recoloured(rdMr->materials(), mat);
         mr->SetMaterials(body);
         rdMr->SetMaterials(body);
     }

@@ -228,5 +228,19 @@ TEST_F(Colouring, ARedHumanTakesTheRedMaterialOnItsMainSlotsOnly) {
     EXPECT_EQ(main.name, "main");
 }
 
+// The body and the ragdoll draw with one list; the ragdoll, thrown off at death, lingers after the
+// body is gone and must still hold live materials.
+TEST_F(Colouring, TheRagdollKeepsItsMaterialsAfterTheBodyIsGone) {
+    Unit& u = MakeUnit(FactionName::humansRed);
+    s.game.Frames(1);
+    SkinnedMeshRenderer* doll = u.rdMr;
+    doll->transform().SetParent(nullptr);
+    s.scene().Destroy(u.gameObject());
+    s.game.Frames(1);
+    ASSERT_EQ(doll->sharedMaterials().size(), 2u);
+    EXPECT_EQ(doll->sharedMaterials()[0], s.objects().redColorMat);
+    EXPECT_EQ(doll->sharedMaterials()[1]->name, "metal (Instance)");
+}
+
 }  // namespace
 }  // namespace regolith::test

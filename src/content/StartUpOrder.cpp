@@ -69,8 +69,6 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
     // The texts, as soon as the record says which language: every label and caller after this
     // asks for them.
     world.localizedTextManager = &AddController<LocalizedTextManager>(scene, "LocalizedTextManager");
-    // After the configuration, so its start finds the saved volume steps already read.
-    world.soundLibrary = &AddSoundLibrary(scene);
 
     if (withMap) {
         // Steps 4-7 in exactly this order: SaveLoadController (it joins first, with the save
@@ -109,6 +107,9 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         world.cameraMovement = &AddCameraRig(scene);
         world.cameraController = &AddController<CameraController>(scene, "CameraController");
     }
+    // With the rest, not among the fixed steps; its start still follows the configuration's, so
+    // it finds the saved volume steps already read.
+    world.soundLibrary = &AddSoundLibrary(scene);
     world.blindsController = &AddController<BlindsController>(scene, "BlindsController");
     AddMusicAndListeners(scene, *world.soundLibrary);
     return world;

@@ -18,46 +18,88 @@ using F = FactionName;
 constexpr float kDamage = 7.0f;
 constexpr float kSpeed = 20.0f;
 
-// How a projectile of each flight kind is launched from (4, y, 16) towards a point to its east.
+// How a projectile of each flight kind is launched from (4, 0.8, 16) so that it comes down at or
+// reaches the point (14, 16): straight along the ground, on a 45-degree lob, or straight up and then
+// down onto its target.
 struct FlightCase {
     const char* name;
     Getter getter;
-    float height;
     Vector3 direction;
-    // What the landing does to a unit standing at the point: direct damage, or an explosion's.
-    bool explodes;
+    float speed;
 };
 
 const FlightCase kFlights[] = {
-    {"straight", &ObjectsController::GetHumanRifleBullet, 0.8f, {1.0f, 0.0f, 0.0f}, false},
-    // A 45-degree lob at 20 units/s lands about 41 units on; at 14 units/s about 20.
-    {"parabolic", &ObjectsController::GetAlienHoverTankBullet, 0.8f, {1.0f, 1.0f, 0.0f}, true},
-    {"upAndDown", &ObjectsController::GetMutantTankPoisonBullet, 0.8f, {1.0f, 0.0f, 0.0f}, true},
+    {"straight", &ObjectsController::GetHumanRifleBullet, {1.0f, 0.0f, 0.0f}, kSpeed},
+    {"parabolic", &ObjectsController::GetAlienHoverTankBullet, {1.0f, 1.0f, 0.0f}, 10.5f},
+    {"upAndDown", &ObjectsController::GetMutantTankPoisonBullet, {0.0f, 0.0f, 1.0f}, kSpeed},
 };
 
-class Flights : public ::testing::TestWithParam<FlightCase> {};
+class Flights : public ::testing::TestWithParam<FlightCase> {
+protected:
+    BasicBullet* Launch(ProjectileScene& s, BasicObject* target, BasicUnit* shooter) {
+        const FlightCase& c = GetParam();
+        BasicBullet* b = (s.objects().*c.getter)({4.0f, 0.8f, 16.0f}, Along(c.direction));
+        if (b != nullptr) {
+            b->SetBulletSettings(target, shooter, c.speed, kDamage, 5.0f, F::humansRed);
+        }
+        return b;
+    }
+};
 
-// Every flight kind fired at a unit of another side reaches it and hurts it; the shooter's own
-// side is never hurt directly.
+// Every flight kind fired at a unit of another side reaches it and hurts it once; the shooter's
+// own side is never hurt directly.
 TEST_P(Flights, EachFlightKindHitsAUnitOfAnotherSide) {
-    const FlightCase& c = GetParam();
     ProjectileScene s;
     TargetUnit& shooter = s.Unit(F::humansRed, 3.0f, 16.0f);
     TargetUnit& target = s.Unit(F::alienRed, 14.0f, 16.0f);
     s.Settle();
-    const float speed = c.explodes && c.direction.y > 0.0f ? 10.5f : kSpeed;
-    BasicBullet* b = (s.objects().*c.getter)({4.0f, c.height, 16.0f}, Along(c.direction));
-    ASSERT_NE(b, nullptr);
-    // The up-and-down kind is launched along its up direction: straight up from the muzzle.
-    if (b->upAndDownMove) {
-        b->transform().SetRotation(Quaternion::identity());
-    }
-    b->SetBulletSettings(&target, &shooter, speed, kDamage, 5.0f, F::humansRed);
     const float before = target.hp;
+    BasicBullet* b = Launch(s, &target, &shooter);
+    ASSERT_NE(b, nullptr);
     s.FlyOut(b);
-    ASSERT_FALSE(target.hits.empty()) << c.name;
-    EXPECT_FLOAT_EQ(target.hp, before - kDamage) << c.name;
-    EXPECT_TRUE(shooter.hits.empty()) << c.name;
+    ASSERT_EQ(target.hits.size(), 1u);
+    EXPECT_FLOAT_EQ(target.hp, before - kDamage);
+    EXPECT_TRUE(shooter.hits.empty());
+}
+
+// The same shots at a map object standing there.
+TEST_P(Flights, EachFlightKindHitsAMapObject) {
+    ProjectileScene s;
+    TargetUnit& shooter = s.Unit(F::humansRed, 3.0f, 16.0f);
+    TargetObject& object = s.Object(14, 16);
+    s.Settle();
+    WeakRef<BasicBullet> b(Launch(s, &object, &shooter));
+    ASSERT_TRUE(b);
+    s.FlyOut(b);
+    // Projectiles with a trail are gone after their hit; the others wait in their pool.
+    EXPECT_TRUE(!b || !b->active);
+    ASSERT_EQ(object.hits.size(), 1u);
+    EXPECT_FLOAT_EQ(object.hits.front(), kDamage);
+}
+
+// With nothing in the way every kind comes down to the ground (y <= 0) and stops there.
+TEST_P(Flights, EachFlightKindEndsOnTheGround) {
+    const FlightCase& c = GetParam();
+    ProjectileScene s;
+    TargetUnit& shooter = s.Unit(F::humansRed, 3.0f, 16.0f);
+    s.Settle();
+    // The straight kind is aimed a little down so that it meets the ground inside the map.
+    Vector3 aim = c.direction;
+    if (aim == Vector3::right()) {
+        aim.y = -0.1f;
+    }
+    BasicBullet* b = (s.objects().*c.getter)({4.0f, 0.8f, 16.0f}, Along(aim));
+    b->SetBulletSettings(nullptr, &shooter, c.speed, kDamage, 5.0f, F::humansRed);
+    WeakRef<BasicBullet> ref(b);
+    EXPECT_LT(s.FlyOut(ref), 300);
+    if (ref) {
+        EXPECT_FALSE(b->active);
+        const Vector3 p = b->transform().position();
+        EXPECT_LE(p.y, 0.0f);
+        EXPECT_GT(p.x, 0.0f);
+        EXPECT_LT(p.x, 32.0f);
+    }
+    EXPECT_TRUE(shooter.hits.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Flights, ::testing::ValuesIn(kFlights),

@@ -4,6 +4,7 @@
 #include "core/ObjectsSettings.h"
 #include "core/WeaponsSettings.h"
 #include "map/PrefubController.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Rigidbody.h"
 #include "platform/WeakRef.h"
 #include "units/impacts/BazookaImpact.h"
@@ -115,6 +116,9 @@ TEST(Fire, BurnsEverySideAgainAndAgainUntilItsTimeEnds) {
     FireImpact* fire = s.objects().GetAlienFireImpact({10.0f, 0, 10.0f}, Quaternion::Euler(-90, 0, 0));
     fire->factionName = F::alienRed;
     fire->SetSettings(2.0f, 2);
+    // It burns in its side's colours.
+    ASSERT_NE(fire->ps, nullptr);
+    EXPECT_TRUE(fire->ps->colorOverLifetime.enabled);
     EXPECT_EQ(own.hits.size(), 1u);
     EXPECT_EQ(other.hits.size(), 1u);
     s.game.Seconds(fire->activeTimeCONST + 0.2);

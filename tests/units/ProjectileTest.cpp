@@ -6,6 +6,7 @@
 #include "core/WeaponsSettings.h"
 #include "platform/Rigidbody.h"
 #include "platform/WeakRef.h"
+#include "presentation/LODController.h"
 #include "units/impacts/BazookaImpact.h"
 #include "units/impacts/BulletImpact.h"
 
@@ -126,6 +127,28 @@ TEST(StraightFlight, HitsItsTargetBeforeAnotherUnitAndGoesBackToItsPool) {
     // A hit effect in the model view.
     const auto& effects = s.objects().humanRifleImpactList;
     EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [](const BulletImpact* e) { return e->active; }));
+}
+
+// From far away a hit shows no small effect, but explosions still happen.
+TEST(StraightFlight, TheArrowViewShowsNoSmallHitEffectsButKeepsExplosions) {
+    ProjectileScene s;
+    s.world().lodController->lodMode = LodMode::arrowview;
+    TargetUnit& shooter = s.Unit(F::humansRed, 2.0f, 10.0f);
+    TargetUnit& target = s.Unit(F::alienRed, 8.0f, 10.0f);
+    s.Settle();
+    BasicBullet* b = s.objects().GetHumanRifleBullet({3.0f, 0.8f, 10.0f}, Along({1, 0, 0}));
+    b->SetBulletSettings(&target, &shooter, kSpeed, kDamage, 5.0f, F::humansRed);
+    s.FlyOut(b);
+    EXPECT_EQ(target.hits.size(), 1u);
+    s.Frames(1);
+    EXPECT_TRUE(s.objects().humanRifleImpactList.empty());
+
+    BasicBullet* rocket = s.objects().GetAlienBAzookaBullet({3.0f, 0.8f, 10.0f}, Along({1, 0, 0}));
+    rocket->SetBulletSettings(&target, &shooter, kSpeed, kDamage, 5.0f, F::humansRed);
+    s.FlyOut(rocket);
+    s.Frames(1);
+    EXPECT_EQ(target.hits.size(), 2u);
+    EXPECT_EQ(s.objects().alienBazookalImpactList.size(), 1u);
 }
 
 TEST(StraightFlight, WithoutATargetHitsTheFirstEnemyOfItsChunkAndSparesItsOwnSide) {

@@ -5,7 +5,6 @@
 #include "core/ObjectsController.h"
 #include "core/WeaponsSettings.h"
 #include "core/World.h"
-#include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Time.h"
 #include "units/Faction.h"
@@ -82,9 +81,9 @@ void FireImpact::SetFactionColorGradient() {
     if (unitFactionAsset == nullptr) {
         return;
     }
-    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
-        p->colorOverLifetime.enabled = true;
-        p->colorOverLifetime.color = MinMaxGradient(unitFactionAsset->grad);
+    if (ps != nullptr) {
+        ps->colorOverLifetime.enabled = true;
+        ps->colorOverLifetime.color = MinMaxGradient(unitFactionAsset->grad);
     }
 }
 

@@ -13,9 +13,12 @@ void AudioListener::Update() {
     if (backend == nullptr) {
         return;
     }
-    std::vector<MixVoice> mix;
+    // Kept between frames, and silent sources skipped before their voices are listed: a battle has
+    // a source on every unit and nearly all of them are quiet in any one frame.
+    std::vector<MixVoice>& mix = mix_;
+    mix.clear();
     for (const AudioSource* source : scene().FindObjectsOfType<AudioSource>()) {
-        if (!source->enabled) {
+        if (!source->enabled || !source->isPlaying()) {
             continue;
         }
         const float busGain = source->outputAudioMixerGroup == nullptr && defaultOutput != nullptr

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/AudioBackend.h"
 #include "platform/Component.h"
 
 namespace regolith {
 
-class AudioBackend;
 class AudioMixerGroup;
 
 // The ears of a scene (on its camera). Each frame it hands the voices of every playing AudioSource
@@ -16,6 +18,9 @@ public:
     // follow the effects volume without each template knowing the mixer. Null: straight out.
     AudioMixerGroup* defaultOutput = nullptr;
     void Update() override;
+
+private:
+    std::vector<MixVoice> mix_;
 };
 
 }  // namespace regolith

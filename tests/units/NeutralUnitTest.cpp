@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/BattleSetup.h"
+#include "presentation/BattleStats.h"
 #include "units/BehaviourTestSupport.h"
 #include "units/NeutralUnit.h"
 
@@ -97,6 +99,37 @@ TEST(NeutralUnitTest, ABullSentAfterAWallRoamsAgain) {
         BehaviourScene::Step(bull);
         EXPECT_EQ(bull.unitState, State::unitMoveToPos);
     }
+}
+
+// The whole chain with the game's own templates: the bull charges, its attack animation's strike
+// lands, and the human shoots back.
+TEST(NeutralUnitTest, ABullOfTheGameGoresAHumanThatShootsBack) {
+    BehaviourScene s;
+    const PrefubController& prefubs = *s.world().prefubController;
+    auto make = [&](BasicUnit::UnitName kind, FN side, float x, float z) -> BasicUnit& {
+        const Template* recipe = BattleSetup::TemplateOf(prefubs, kind);
+        GameObject& made = s.scene().Instantiate(*recipe, {x, 0.0f, z}, Quaternion::identity());
+        BasicUnit& unit = *made.GetComponent<BasicUnit>();
+        unit.factionName = side;
+        return unit;
+    };
+    BasicUnit& bull = make(BasicUnit::UnitName::neutralBull, FN::neutralUnitOrBuilding, 10.5f, 10.5f);
+    BasicUnit& human = make(BasicUnit::UnitName::humanPistol, FN::humansRed, 14.5f, 10.5f);
+    s.Begin();
+    ASSERT_NE(dynamic_cast<NeutralUnit*>(&bull), nullptr);
+    s.chunks->enabled = true;
+    s.game.gameConfig().pause = false;
+    const float humanHp = human.hp;
+    const float bullHp = bull.hp;
+    // Either may die and be gone.
+    const WeakRef<BasicUnit> humanLink(human);
+    const WeakRef<BasicUnit> bullLink(bull);
+    s.game.Seconds(20.0);
+    const BattleStats& stats = *s.world().battleStats;
+    EXPECT_GT(stats.Of(FN::neutralUnitOrBuilding).damageDealt, 0.0f);
+    EXPECT_GT(stats.Of(FN::humansRed).damageDealt, 0.0f);
+    EXPECT_TRUE(!humanLink || humanLink->hp < humanHp);
+    EXPECT_TRUE(!bullLink || bullLink->hp < bullHp);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
+#include "presentation/LocalizedTextManager.h"
 
 namespace regolith {
 
@@ -75,6 +76,30 @@ void BuildDashboardScene(Scene& scene) {
     rowTitle("MapSizeTitle", "mapSizeTitle", 120.0f);
     rowTitle("StartFlagsTitle", "startFlagsTitle", 40.0f);
     rowTitle("EnemySpawnersTitle", "spawnersTitle", -40.0f);
+
+    // The language buttons, each named in its own language, along the bottom.
+    if (LocalizedTextManager* texts = world.localizedTextManager) {
+        struct LanguageButton {
+            const char* name;
+            const char* key;
+            void (LocalizedTextManager::*choose)();
+        };
+        const LanguageButton languages[] = {
+            {"LanguageEnButton", "langEnglish", &LocalizedTextManager::SetEnglishText},
+            {"LanguageRuButton", "langRussian", &LocalizedTextManager::SetRussianText},
+            {"LanguagePtButton", "langPortuguese", &LocalizedTextManager::SetPortugueseText},
+            {"LanguageTrButton", "langTurkish", &LocalizedTextManager::SetTurkishText},
+            {"LanguageEsButton", "langSpanish", &LocalizedTextManager::SetSpainText}};
+        float x = -260.0f;
+        for (const LanguageButton& l : languages) {
+            Button& button = ui.AddButton(l.name, kCentre, {x, -250.0f}, {120.0f, 50.0f},
+                                          [texts, choose = l.choose] { (texts->*choose)(); });
+            button.gameObject().GetComponent<Image>()->color = Color(0.2f, 0.22f, 0.3f, 1.0f);
+            ui.AddLocalizedLabel((std::string(l.name) + "Text").c_str(), l.key, kCentre, {0.0f, 0.0f},
+                                 {112.0f, 44.0f}, &button.transform(), 20);
+            x += 130.0f;
+        }
+    }
 
     // Last, so it covers everything while it is closed.
     world.blindsController->blind = &ui.AddBlindPanel();

@@ -66,9 +66,6 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
     // Step 3. The configuration record, then the UnitController with the factions.
     world.gameConfig = &AddController<GameConfig>(scene, "GameConfig");
     world.gameConfig->sceneName = sceneName;
-    // The texts, as soon as the record says which language: every label and caller after this
-    // asks for them.
-    world.localizedTextManager = &AddController<LocalizedTextManager>(scene, "LocalizedTextManager");
 
     if (withMap) {
         // Steps 4-7 in exactly this order: SaveLoadController (it joins first, with the save
@@ -76,8 +73,14 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         world.tilesController = &AddController<TilesController>(scene, "TilesController");
         world.pathFinding = &AddController<PathFinding>(scene, "PathFinding");
         world.chunkController = &AddController<ChunkController>(scene, "ChunkController");
+    }
 
-        // Step 8. The rest need nothing from each other at start.
+    // Step 8, the texts first: the labels and every caller after this ask for them, in the language
+    // the record holds.
+    world.localizedTextManager = &AddController<LocalizedTextManager>(scene, "LocalizedTextManager");
+
+    if (withMap) {
+        // The rest need nothing from each other at start.
         world.mapController = &AddController<MapController>(scene, "MapController");
         world.objectSettings = &AddController<ObjectsSettings>(scene, "ObjectsSettings");
         world.weaponsSettings = &AddController<WeaponsSettings>(scene, "WeaponsSettings");

@@ -14,6 +14,7 @@
 #include "core/GameConfig.h"
 #include "core/World.h"
 #include "platform/Application.h"
+#include "platform/Button.h"
 #include "platform/Debug.h"
 #include "platform/JsonTexts.h"
 #include "platform/RectTransform.h"
@@ -239,6 +240,39 @@ TEST(LocalizedTextManager, SwitchingUpdatesEveryLabelAndSurvivesARestart) {
     }
 }
 
+TEST(LocalizedTextManager, TheDashboardsLanguageButtonsSwitchEveryLabel) {
+    LabelScene s;
+    s.game.Frames(1);
+    const auto press = [&](const std::string& name) {
+        for (Button* b : s.game.scene().FindObjectsOfType<Button>()) {
+            if (b->gameObject().name == name) {
+                return b->Press();
+            }
+        }
+        return false;
+    };
+    const auto label = [&](const std::string& name) {
+        for (Text* t : s.game.scene().FindObjectsOfType<Text>()) {
+            if (t->gameObject().name == name) {
+                return t->text;
+            }
+        }
+        return std::string("no label ") + name;
+    };
+    EXPECT_EQ(label("NewGameText"), "Play");
+    const std::pair<const char*, const char*> buttons[] = {{"LanguageRuButton", "Играть"},
+                                                           {"LanguageTrButton", "Oyna"},
+                                                           {"LanguagePtButton", "Jogar"},
+                                                           {"LanguageEsButton", "Jugar"},
+                                                           {"LanguageEnButton", "Play"}};
+    for (const auto& [button, play] : buttons) {
+        ASSERT_TRUE(press(button)) << button;
+        EXPECT_EQ(label("NewGameText"), play);
+        // Each button names its language in that language, whatever is chosen.
+        EXPECT_EQ(label("LanguageTrButtonText"), "Türkçe");
+    }
+}
+
 TEST(LocalizedTextManager, ALanguageAskedForAtStartIsStoredLikeAChoice) {
     const std::pair<const char*, std::optional<Language>> codes[] = {
         {"en", Language::en}, {"ru", Language::ru}, {"pt", Language::pt}, {"tr", Language::tr},
@@ -284,25 +318,30 @@ TEST(LocalizedTextManager, ADestroyedLabelIsLeftOutOfTheNextUpdate) {
     EXPECT_EQ(kept.text, "Да");
 }
 
-// Every label of the game scene shows a text of its key, inside its rectangle, in every language.
-TEST(LocalizedTextManager, TheGameSceneLabelsAreTranslatedAndFitTheirBoxes) {
-    for (const char* code : kCodes) {
-        SCOPED_TRACE(code);
-        HeadlessGame game(HeadlessGame::kGame);
-        game.world().localizedTextManager->requestedLanguage = LocalizedTextManager::LanguageOfCode(code);
-        game.Frames(1);
-        const std::vector<Text*> labels = game.scene().FindObjectsOfType<Text>();
-        ASSERT_GE(labels.size(), 4u);
-        for (const Text* label : labels) {
-            SCOPED_TRACE(label->gameObject().name);
-            const auto* item = label->gameObject().GetComponent<LocalizedTextItem>();
-            ASSERT_NE(item, nullptr);
-            EXPECT_EQ(label->text, LocalizedTextManager::localizedText.at(item->itemName));
-            const Rect box = label->gameObject().GetComponent<RectTransform>()->CanvasRect();
-            const TextLayoutResult layout = TextLayout::Layout(*label, {box.width, box.height});
-            EXPECT_TRUE(layout.fits);
-            EXPECT_FALSE(layout.wordsSplit);
-            EXPECT_GE(layout.fontSize, 12);
+// The game scene's labels show the texts of their keys, and every label of both scenes lies inside
+// its rectangle, in every language.
+TEST(LocalizedTextManager, SceneLabelsAreTranslatedAndFitTheirBoxes) {
+    for (const int buildIndex : {HeadlessGame::kGame, HeadlessGame::kDashboard}) {
+        for (const char* code : kCodes) {
+            SCOPED_TRACE(std::string(code) + (buildIndex == HeadlessGame::kGame ? " game" : " dashboard"));
+            HeadlessGame game(buildIndex);
+            game.world().localizedTextManager->requestedLanguage = LocalizedTextManager::LanguageOfCode(code);
+            game.Frames(1);
+            std::size_t keyed = 0;
+            for (const Text* label : game.scene().FindObjectsOfType<Text>()) {
+                SCOPED_TRACE(label->gameObject().name);
+                if (const auto* item = label->gameObject().GetComponent<LocalizedTextItem>()) {
+                    EXPECT_EQ(label->text, LocalizedTextManager::localizedText.at(item->itemName));
+                    ++keyed;
+                }
+                EXPECT_NE(label->text, "LOCALE_TEXT_404");
+                const Rect box = label->gameObject().GetComponent<RectTransform>()->CanvasRect();
+                const TextLayoutResult layout = TextLayout::Layout(*label, {box.width, box.height});
+                EXPECT_TRUE(layout.fits);
+                EXPECT_FALSE(layout.wordsSplit);
+                EXPECT_GE(layout.fontSize, 12);
+            }
+            EXPECT_GE(keyed, 4u);
         }
     }
 }

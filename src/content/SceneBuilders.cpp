@@ -6,6 +6,7 @@
 #include "content/InterfaceSprites.h"
 #include "content/MapContent.h"
 #include "content/StartUpOrder.h"
+#include "content/ToolBarBuilder.h"
 #include "core/BlindsController.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
@@ -164,6 +165,7 @@ void BuildGameScene(Scene& scene) {
         caption("RotateRightCaption", "turnRight", kBottomRight, {-50.0f, 112.0f});
     }
 
+    BuildToolBar(scene, world, ui);
     world.blindsController->blind = &ui.AddBlindPanel();
 }
 

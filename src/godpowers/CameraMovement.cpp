@@ -6,6 +6,7 @@
 #include "core/UiClick.h"
 #include "core/World.h"
 #include "godpowers/CameraController.h"
+#include "godpowers/GodFinger.h"
 #include "godpowers/UI.h"
 #include "map/MapController.h"
 #include "platform/Camera.h"
@@ -100,8 +101,8 @@ bool CameraMovement::GlobalInputAllowed() const {
     if (scene().uiPointers().AnyPressOnInterface()) {
         return false;
     }
-    // Waits for the god finger: while it paints, the drag belongs to the brush.
-    return true;
+    // While the finger paints, the drag belongs to the brush.
+    return world->godFinger == nullptr || world->godFinger->fingerState != GodFinger::FingerState::paint;
 }
 
 void CameraMovement::GlobalView() {

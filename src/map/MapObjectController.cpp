@@ -6,6 +6,7 @@
 #include "core/ListExtensions.h"
 #include "core/ObjectsController.h"
 #include "core/World.h"
+#include "godpowers/skills/BasicGodSkill.h"
 #include "map/BasicMapObject.h"
 #include "map/Node.h"
 #include "map/PathFinding.h"
@@ -143,8 +144,9 @@ REGOLITH_FIXED_PLACEMENT(SpawnZombieGunTurret, zombieGunTurret)
 bool MapObjectController::EraseNodeObject(Node& node) {
     if (node.mapObject != nullptr) {
         node.mapObject->EraseObject();
+    } else if (node.flooreGodSkill != nullptr) {
+        node.flooreGodSkill->EraseObject();
     } else if (node.nodeUnit != nullptr) {
-        // Mines and bombs (node.flooreGodSkill) come before turrets once god skills exist.
         node.nodeUnit->EraseObject();
     } else {
         return false;

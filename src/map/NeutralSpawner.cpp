@@ -86,8 +86,14 @@ void NeutralSpawner::CloseSpawner() {
     }
     AnnounceMapChange(objectNode);
     scene().Destroy(gameObject());
-    // Waits for the god-skill impacts: a meteor ground impact without ground damage from
-    // ObjectsController's meteorImpactlist pool, at this spawner's position.
+    // The burrow caves in: a meteor blast without ground marks.
+    if (world != nullptr && world->objectsController != nullptr) {
+        const Template* blast =
+            world->prefubController != nullptr ? world->prefubController->meteorSkillImpactPrefub : nullptr;
+        world->objectsController->GetImpactFromList(world->objectsController->meteorImpactlist,
+                                                    transform().position(), Quaternion::identity(), blast,
+                                                    false);
+    }
 }
 
 }  // namespace regolith

@@ -109,6 +109,26 @@ public:
     const Template* mutantMiniBombPrefub = nullptr;
     const Template* mutantMiniBombImpactPrefub = nullptr;
 
+    // God skills the finger drops, and their blasts.
+    const Template* rocketPrefub = nullptr;
+    const Template* meteorPrefub = nullptr;
+    const Template* nukePrefub = nullptr;
+    const Template* pushRocketPrefub = nullptr;
+    const Template* slurmBombPrefub = nullptr;
+    const Template* fitilBombPrefub = nullptr;
+    const Template* dinamitePrefub = nullptr;
+    const Template* minePrefub = nullptr;
+    const Template* slurmMinePrefub = nullptr;
+    const Template* rocketSkillImpactPrefub = nullptr;
+    const Template* meteorSkillImpactPrefub = nullptr;
+    const Template* nukeRocketSkillImpactPrefub = nullptr;
+    const Template* dinomiteSkillImpactPrefub = nullptr;
+    const Template* fitilBombSkillImpactPrefub = nullptr;
+    const Template* lightingImpactPrefub = nullptr;
+    const Template* pushRocketSkillImpactPrefub = nullptr;
+    const Template* slurmMineImpactPrefub = nullptr;
+    const Template* waterImpactPrefub = nullptr;
+
     void Awake() override;
 
     // i = 2: a 5 x 5 stone, i = 1: a 3 x 3 stone, otherwise any size; null when none is wired.

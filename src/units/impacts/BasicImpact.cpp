@@ -4,6 +4,7 @@
 
 #include "core/ObjectsController.h"
 #include "core/World.h"
+#include "godpowers/skills/BasicGodSkill.h"
 #include "map/BasicMapObject.h"
 #include "map/Chunk.h"
 #include "map/Node.h"
@@ -133,15 +134,20 @@ void BasicImpact::ObjectDamageAndMove() {
     for (int i = -damageRadius; i <= damageRadius; ++i) {
         for (int j = -damageRadius; j <= damageRadius; ++j) {
             Node* n = grid.GetNodeAt(here->x + i, here->y + j);
-            if (n == nullptr || n->mapObject == nullptr) {
+            if (n == nullptr || (n->mapObject == nullptr && n->flooreGodSkill == nullptr)) {
                 continue;
             }
-            BasicMapObject* o = n->mapObject;
-            if (o->inMove) {
-                continue;
+            if (BasicMapObject* o = n->mapObject) {
+                if (o->inMove) {
+                    continue;
+                }
+                if (o->alive) {
+                    o->GetDamage(damage, nullptr, centre);
+                }
             }
-            if (o->alive) {
-                o->GetDamage(damage, nullptr, centre);
+            // Blasts chain through the dynamite and mines in reach.
+            if (n->flooreGodSkill != nullptr) {
+                n->flooreGodSkill->SetFireUp();
             }
         }
     }

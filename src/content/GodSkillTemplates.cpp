@@ -1,0 +1,286 @@
+#include "content/GodSkillTemplates.h"
+
+#include <array>
+
+#include "godpowers/skills/FallingGodSkills.h"
+#include "godpowers/skills/FloorGodSkills.h"
+#include "godpowers/skills/SkillImpacts.h"
+#include "map/PrefubController.h"
+#include "platform/AudioSource.h"
+#include "platform/GameObject.h"
+#include "platform/MeshFilter.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Renderer.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+
+namespace regolith {
+
+namespace {
+
+constexpr Color kFire{1.0f, 0.55f, 0.15f, 1.0f};
+constexpr Color kRock{0.45f, 0.35f, 0.3f, 1.0f};
+constexpr Color kNuke{1.0f, 0.95f, 0.55f, 1.0f};
+constexpr Color kSlime{0.2f, 0.85f, 0.3f, 1.0f};
+constexpr Color kSpark{0.75f, 0.85f, 1.0f, 1.0f};
+constexpr Color kPush{0.6f, 0.8f, 1.0f, 1.0f};
+constexpr Color kSmoke{0.75f, 0.75f, 0.75f, 0.7f};
+
+GameObject& Child(GameObject& parent, const char* name) {
+    return parent.scene().CreateGameObject(name, &parent.transform());
+}
+
+ParticleSystem& AddBurst(GameObject& o, Material* material, Color color, float time, int count, float life,
+                         float speed, float size, bool loop) {
+    auto& ps = o.AddComponent<ParticleSystem>();
+    ps.main.duration = time;
+    ps.main.loop = loop;
+    ps.main.startLifetime = life;
+    ps.main.startSpeed = speed;
+    ps.main.startSize = size;
+    ps.main.startColor = MinMaxGradient(color);
+    ps.main.maxParticles = count * 4;
+    ps.main.playOnAwake = false;
+    ps.emission.rateOverTime = static_cast<float>(count) / time;
+    o.AddComponent<ParticleSystemRenderer>().SetSharedMaterial(material);
+    return ps;
+}
+
+void AddModel(GameObject& o, Mesh* mesh, Material* material, Vector3 offset = Vector3::zero()) {
+    GameObject& model = Child(o, "model");
+    model.transform().SetLocalPosition(offset);
+    model.AddComponent<MeshFilter>(mesh);
+    model.AddComponent<MeshRenderer>().SetSharedMaterials({material});
+}
+
+void AddSource(GameObject& o) {
+    o.AddComponent<AudioSource>().spatialBlend = 1.0f;
+}
+
+}  // namespace
+
+Material& GodSkillTemplates::NewMaterial(const std::string& name, Color color) {
+    materials_.push_back(std::make_unique<Material>(name, color));
+    return *materials_.back();
+}
+
+Mesh& GodSkillTemplates::NewBoxMesh(float width, float height, float length) {
+    meshes_.push_back(std::make_unique<Mesh>());
+    Mesh& mesh = *meshes_.back();
+    const float x = width * 0.5f;
+    const float y = height * 0.5f;
+    const float z = length * 0.5f;
+    const std::array<Vector3, 8> c{Vector3{-x, -y, -z}, {x, -y, -z}, {x, -y, z}, {-x, -y, z},
+                                   {-x, y, -z},         {x, y, -z},  {x, y, z},  {-x, y, z}};
+    static constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {4, 7, 6, 5}, {0, 4, 5, 1},
+                                         {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}};
+    std::vector<int> tris;
+    for (const auto& f : kFaces) {
+        const int first = static_cast<int>(mesh.vertices.size());
+        for (int k : f) {
+            mesh.vertices.push_back(c[static_cast<std::size_t>(k)]);
+        }
+        tris.insert(tris.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    mesh.SetTriangles(std::move(tris), 0);
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+    mesh.MarkModified();
+    return mesh;
+}
+
+const Template& GodSkillTemplates::NewTemplate(std::string name, std::function<void(GameObject&)> build) {
+    templates_.push_back(std::make_unique<Template>(Template{std::move(name), std::move(build), nullptr}));
+    return *templates_.back();
+}
+
+GodSkillTemplates::GodSkillTemplates() {
+    MakeFalling();
+    MakeFloor();
+    MakeImpacts();
+}
+
+void GodSkillTemplates::MakeFalling() {
+    Material* smoke = &NewMaterial("skillSmoke", kSmoke);
+    struct Kind {
+        const char* name;
+        const Template* PrefubController::*field;
+        GodSkillName skill;
+        Color color;
+        Vector3 size;
+        bool trail;
+        std::function<FallingGodSkill&(GameObject&)> add;
+    };
+    const Kind kinds[] = {
+        {"rocketPrefub",
+         &PrefubController::rocketPrefub,
+         GodSkillName::rocket,
+         kFire,
+         {0.3f, 1.2f, 0.3f},
+         true,
+         [](GameObject& o) -> FallingGodSkill& { return o.AddComponent<RocketGodSkill>(); }},
+        {"meteorPrefub",
+         &PrefubController::meteorPrefub,
+         GodSkillName::meteor,
+         kRock,
+         {0.9f, 0.9f, 0.9f},
+         true,
+         [](GameObject& o) -> FallingGodSkill& { return o.AddComponent<MeteorGodSkill>(); }},
+        {"nukePrefub",
+         &PrefubController::nukePrefub,
+         GodSkillName::nuke,
+         kNuke,
+         {0.6f, 1.8f, 0.6f},
+         true,
+         [](GameObject& o) -> FallingGodSkill& { return o.AddComponent<NukeGodSkill>(); }},
+        {"pushRocketPrefub",
+         &PrefubController::pushRocketPrefub,
+         GodSkillName::pushRocket,
+         kPush,
+         {0.3f, 1.2f, 0.3f},
+         true,
+         [](GameObject& o) -> FallingGodSkill& { return o.AddComponent<PushRocketSkill>(); }},
+        {"slurmBombPrefub",
+         &PrefubController::slurmBombPrefub,
+         GodSkillName::slurmBomb,
+         kSlime,
+         {0.7f, 0.7f, 0.7f},
+         false,
+         [](GameObject& o) -> FallingGodSkill& { return o.AddComponent<SlurmBomb>(); }},
+    };
+    for (const Kind& k : kinds) {
+        Material* body = &NewMaterial(k.name, k.color);
+        Mesh* mesh = &NewBoxMesh(k.size.x, k.size.y, k.size.z);
+        const Template& t = NewTemplate(k.name, [k, body, mesh, smoke](GameObject& o) {
+            AddSource(o);
+            // A steady fall: the finger's start speed, without gravity.
+            o.AddComponent<Rigidbody>().useGravity = false;
+            FallingGodSkill& skill = k.add(o);
+            skill.godSkillName = k.skill;
+            skill.factionName = FactionName::skill;
+            AddModel(o, mesh, body, Vector3(0.0f, k.size.y * 0.5f, 0.0f));
+            if (k.trail) {
+                GameObject& trail = Child(o, "smoke");
+                trail.transform().SetLocalPosition({0.0f, k.size.y, 0.0f});
+                ParticleSystem& puff = AddBurst(trail, smoke, kSmoke, 1.0f, 40, 1.2f, 0.3f, 0.5f, true);
+                puff.main.playOnAwake = true;
+                skill.smoke = &trail;
+            }
+        });
+        entries_.push_back({k.field, &t});
+    }
+}
+
+void GodSkillTemplates::MakeFloor() {
+    Material* red = &NewMaterial("dynamite", Color{0.85f, 0.15f, 0.12f, 1.0f});
+    Material* dark = &NewMaterial("fuseBomb", Color{0.12f, 0.12f, 0.14f, 1.0f});
+    Material* mine = &NewMaterial("mine", Color{0.35f, 0.38f, 0.3f, 1.0f});
+    Material* slime = &NewMaterial("slimeMine", kSlime);
+    Material* spark = &NewMaterial("spark", kSpark);
+    Mesh* sticks = &NewBoxMesh(0.5f, 0.25f, 0.3f);
+    Mesh* ball = &NewBoxMesh(0.45f, 0.45f, 0.45f);
+    Mesh* disc = &NewBoxMesh(0.6f, 0.12f, 0.6f);
+    Mesh* bolt = &NewBoxMesh(0.12f, 20.0f, 0.12f);
+
+    const Template& dinamite = NewTemplate("dinamitePrefub", [red, sticks](GameObject& o) {
+        AddSource(o);
+        auto& s = o.AddComponent<DinamiteGodSkill>();
+        s.godSkillName = GodSkillName::dinamit;
+        AddModel(o, sticks, red, {0.0f, 0.125f, 0.0f});
+    });
+    entries_.push_back({&PrefubController::dinamitePrefub, &dinamite});
+
+    const Template& fitil = NewTemplate("fitilBombPrefub", [dark, spark, ball](GameObject& o) {
+        AddSource(o);
+        auto& s = o.AddComponent<FitilBomb>();
+        s.godSkillName = GodSkillName::fitilBomb;
+        AddModel(o, ball, dark, {0.0f, 0.225f, 0.0f});
+        GameObject& fuse = Child(o, "fuse");
+        fuse.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+        AddBurst(fuse, spark, kFire, 1.0f, 30, 0.2f, 0.8f, 0.1f, true).main.playOnAwake = true;
+    });
+    entries_.push_back({&PrefubController::fitilBombPrefub, &fitil});
+
+    const Template& mina = NewTemplate("minePrefub", [mine, disc](GameObject& o) {
+        AddSource(o);
+        auto& s = o.AddComponent<MineGodSkill>();
+        s.godSkillName = GodSkillName::mina;
+        AddModel(o, disc, mine, {0.0f, 0.06f, 0.0f});
+    });
+    entries_.push_back({&PrefubController::minePrefub, &mina});
+
+    const Template& slurmMina = NewTemplate("slurmMinePrefub", [slime, disc](GameObject& o) {
+        AddSource(o);
+        auto& s = o.AddComponent<SlurmMine>();
+        s.godSkillName = GodSkillName::slurmMina;
+        AddModel(o, disc, slime, {0.0f, 0.06f, 0.0f});
+    });
+    entries_.push_back({&PrefubController::slurmMinePrefub, &slurmMina});
+
+    const Template& lighting = NewTemplate("lightingPrefub", [spark, bolt](GameObject& o) {
+        AddSource(o);
+        auto& s = o.AddComponent<LightingGodSkill>();
+        s.godSkillName = GodSkillName::lighting;
+        AddModel(o, bolt, spark, {0.0f, 10.0f, 0.0f});
+    });
+    entries_.push_back({&PrefubController::lightingPrefub, &lighting});
+}
+
+void GodSkillTemplates::MakeImpacts() {
+    struct Kind {
+        const char* name;
+        const Template* PrefubController::*field;
+        Color color;
+        int count;
+        float speed;
+        float size;
+        std::function<BasicImpact&(GameObject&)> add;
+    };
+    const Kind kinds[] = {
+        {"rocketSkillImpactPrefub", &PrefubController::rocketSkillImpactPrefub, kFire, 60, 5.0f, 0.8f,
+         [](GameObject& o) -> BasicImpact& { return o.AddComponent<RocketSkillImpact>(); }},
+        {"meteorSkillImpactPrefub", &PrefubController::meteorSkillImpactPrefub, kRock, 60, 5.0f, 0.9f,
+         [](GameObject& o) -> BasicImpact& { return o.AddComponent<MeteorSkillImpact>(); }},
+        {"nukeRocketSkillImpactPrefub", &PrefubController::nukeRocketSkillImpactPrefub, kNuke, 200, 10.0f,
+         1.6f, [](GameObject& o) -> BasicImpact& { return o.AddComponent<NukeSkillImpact>(); }},
+        {"dinomiteSkillImpactPrefub", &PrefubController::dinomiteSkillImpactPrefub, kFire, 50, 5.0f, 0.7f,
+         [](GameObject& o) -> BasicImpact& { return o.AddComponent<DinamiteSkillImpact>(); }},
+        {"fitilBombSkillImpactPrefub", &PrefubController::fitilBombSkillImpactPrefub, kFire, 50, 5.0f, 0.7f,
+         [](GameObject& o) -> BasicImpact& { return o.AddComponent<FitilBombSkillImpact>(); }},
+        {"lightingImpactPrefub", &PrefubController::lightingImpactPrefub, kSpark, 50, 5.0f, 0.5f,
+         [](GameObject& o) -> BasicImpact& { return o.AddComponent<LightingGodSkillImpact>(); }},
+        {"pushRocketSkillImpactPrefub", &PrefubController::pushRocketSkillImpactPrefub, kPush, 50, 6.0f, 0.5f,
+         [](GameObject& o) -> BasicImpact& { return o.AddComponent<PushRocketImpact>(); }},
+        {"slurmMineImpactPrefub", &PrefubController::slurmMineImpactPrefub, kSlime, 50, 4.0f, 0.6f,
+         [](GameObject& o) -> BasicImpact& {
+             // The slime blast's own values: a small sting to the units around.
+             auto& i = o.AddComponent<SlurmMineImpact>();
+             i.damage = 10.0f;
+             i.damageRadius = 2;
+             return i;
+         }},
+        {"waterImpactPrefub", &PrefubController::waterImpactPrefub, kPush, 20, 3.0f, 0.4f,
+         [](GameObject& o) -> BasicImpact& { return o.AddComponent<WaterImpact>(); }},
+    };
+    for (const Kind& k : kinds) {
+        Material* m = &NewMaterial(k.name, k.color);
+        const Template& t = NewTemplate(k.name, [k, m](GameObject& o) {
+            AddSource(o);
+            BasicImpact& impact = k.add(o);
+            impact.factionName = FactionName::skill;
+            impact.ps = &AddBurst(o, m, k.color, 0.2f, k.count, 0.8f, k.speed, k.size, false);
+        });
+        entries_.push_back({k.field, &t});
+    }
+}
+
+void GodSkillTemplates::WireInto(PrefubController& prefubs) const {
+    for (const Entry& e : entries_) {
+        if (prefubs.*e.field == nullptr) {
+            prefubs.*e.field = e.recipe;
+        }
+    }
+}
+
+}  // namespace regolith

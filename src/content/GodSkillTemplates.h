@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Material.h"
+#include "platform/Mesh.h"
+#include "platform/Template.h"
+
+namespace regolith {
+
+class GameObject;
+class PrefubController;
+
+// Scene content of the god skills: the rockets, meteor, nuke and bombs that fall, the dynamite,
+// mines and fuse bomb that lie on the ground, the lightning, and each one's blast.
+class GodSkillTemplates : public Component {
+public:
+    GodSkillTemplates();
+
+    // Fills the skill and skill-impact slots of the template registry that are still empty.
+    void WireInto(PrefubController& prefubs) const;
+
+private:
+    struct Entry {
+        const Template* PrefubController::*field;
+        const Template* recipe;
+    };
+
+    Material& NewMaterial(const std::string& name, Color color);
+    Mesh& NewBoxMesh(float width, float height, float length);
+    const Template& NewTemplate(std::string name, std::function<void(GameObject&)> build);
+    void MakeFalling();
+    void MakeFloor();
+    void MakeImpacts();
+
+    std::vector<std::unique_ptr<Material>> materials_;
+    std::vector<std::unique_ptr<Mesh>> meshes_;
+    std::vector<std::unique_ptr<Template>> templates_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace regolith

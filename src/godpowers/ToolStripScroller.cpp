@@ -1,0 +1,123 @@
+#include "godpowers/ToolStripScroller.h"
+
+#include <algorithm>
+
+#include "godpowers/UI.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/Transform.h"
+
+namespace regolith {
+
+namespace {
+
+Vector2 Pointer() {
+    if (Input::touchCount() > 0) {
+        return Input::GetTouch(0).position;
+    }
+    return Vector2(Input::mousePosition());
+}
+
+bool Held() {
+    if (Input::touchCount() > 0) {
+        const TouchPhase phase = Input::GetTouch(0).phase;
+        return phase != TouchPhase::Ended && phase != TouchPhase::Canceled;
+    }
+    return Input::GetMouseButton(0);
+}
+
+}  // namespace
+
+float ToolStripScroller::CanvasScale() const {
+    if (viewport == nullptr) {
+        return 1.0f;
+    }
+    const float canvasWidth = viewport->CanvasRect().width;
+    return canvasWidth > 0.0f ? viewport->ScreenRect().width / canvasWidth : 1.0f;
+}
+
+float ToolStripScroller::offset() const {
+    return content != nullptr ? content->anchoredPosition.x : 0.0f;
+}
+
+void ToolStripScroller::ResetScroll() {
+    if (content != nullptr) {
+        content->anchoredPosition.x = 0.0f;
+    }
+    ClampAndShow();
+}
+
+void ToolStripScroller::ScrollBy(float canvasUnits) {
+    if (content != nullptr) {
+        content->anchoredPosition.x += canvasUnits;
+    }
+    ClampAndShow();
+}
+
+void ToolStripScroller::Update() {
+    if (viewport == nullptr || content == nullptr) {
+        return;
+    }
+    const Vector2 p = Pointer();
+    if (UI::PrimaryDown() && viewport->ContainsScreenPoint(p)) {
+        tracking_ = true;
+        dragging_ = false;
+        pressAt_ = p;
+        last_ = p;
+    }
+    if (tracking_ && Held()) {
+        if (!dragging_ && std::abs(p.x - pressAt_.x) > kDragThreshold) {
+            dragging_ = true;
+        }
+        if (dragging_) {
+            content->anchoredPosition.x += (p.x - last_.x) / CanvasScale();
+        }
+        last_ = p;
+    } else if (tracking_) {
+        tracking_ = false;
+        dragging_ = false;
+    }
+    const Vector2 wheel = Input::mouseScrollDelta();
+    if ((wheel.x != 0.0f || wheel.y != 0.0f) &&
+        viewport->ContainsScreenPoint(Vector2(Input::mousePosition()))) {
+        content->anchoredPosition.x += (wheel.y + wheel.x) * kWheelStep;
+    }
+    ClampAndShow();
+}
+
+void ToolStripScroller::ClampAndShow() {
+    if (viewport == nullptr || content == nullptr) {
+        return;
+    }
+    const Rect view = viewport->CanvasRect();
+    // The content's extent is its widest shown tool, so a short category does not scroll at all.
+    float right = 0.0f;
+    Transform& strip = content->transform();
+    for (int i = 0; i < strip.childCount(); ++i) {
+        GameObject& child = strip.GetChild(i).gameObject();
+        const RectTransform* r = child.GetComponent<RectTransform>();
+        if (r == nullptr || !child.activeSelf()) {
+            continue;
+        }
+        right = std::max(right, r->anchoredPosition.x + r->sizeDelta.x * 0.5f);
+    }
+    const float least = std::min(0.0f, view.width - right - 8.0f);
+    content->anchoredPosition.x = std::clamp(content->anchoredPosition.x, least, 0.0f);
+    for (int i = 0; i < strip.childCount(); ++i) {
+        GameObject& child = strip.GetChild(i).gameObject();
+        const RectTransform* r = child.GetComponent<RectTransform>();
+        CanvasGroup* group = child.GetComponent<CanvasGroup>();
+        if (r == nullptr || group == nullptr) {
+            continue;
+        }
+        const Rect box = r->CanvasRect();
+        const bool inside = box.x >= view.x - 0.5f && box.x + box.width <= view.x + view.width + 0.5f;
+        group->alpha = inside ? 1.0f : 0.0f;
+        group->blocksRaycasts = inside;
+        group->interactable = inside;
+    }
+}
+
+}  // namespace regolith

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Vector.h"
+
+namespace regolith {
+
+class RectTransform;
+
+// Scrolls the strip of tools sideways with a finger drag or the mouse wheel. The interface has no
+// clipping, so tools that do not lie wholly inside the visible window are faded out and let
+// presses through.
+class ToolStripScroller : public Component {
+public:
+    // Movement before a press on the strip counts as a drag (and its tool is not chosen).
+    static constexpr float kDragThreshold = 12.0f;
+    static constexpr float kWheelStep = 84.0f;
+
+    RectTransform* viewport = nullptr;
+    RectTransform* content = nullptr;
+
+    void Update() override;
+
+    // Whether the press now ending moved the strip: such a release chooses no tool.
+    bool dragging() const { return dragging_; }
+    // Back to the first tool at once.
+    void ResetScroll();
+    // The content's x position in canvas units (0 at the start, negative once scrolled).
+    float offset() const;
+    void ScrollBy(float canvasUnits);
+
+private:
+    void ClampAndShow();
+    float CanvasScale() const;
+
+    bool tracking_ = false;
+    bool dragging_ = false;
+    Vector2 pressAt_;
+    Vector2 last_;
+};
+
+}  // namespace regolith

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace regolith {
+
+class Button;
+class ButtonsTextHideTweener;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class World;
+struct Sprite;
+
+// The interface's links used by the tool bar, and the brush panel of the painting tools: the
+// brush/move toggle and the four brush sizes.
+class UIController : public Component {
+public:
+    World* world = nullptr;
+
+    Text* buttonsDescriptionText = nullptr;
+    ButtonsTextHideTweener* buttonsTextHideTweener = nullptr;
+    // The strip's content rectangle and its height.
+    RectTransform* buttonContentSize = nullptr;
+    float contentButtonHeight = 84.0f;
+    const Sprite* buttonBgUsualSprite = nullptr;
+    const Sprite* pressedButtonBG = nullptr;
+
+    GameObject* brushPanel = nullptr;
+    bool brushOpen = false;
+    GameObject* brushChangerButton = nullptr;
+    std::vector<GameObject*> brushSizeButtons;
+    Image* currentBrushSizeImage = nullptr;
+    const Sprite* miniBrushImg = nullptr;
+    const Sprite* middleBrushImg = nullptr;
+    const Sprite* bigBrushImg = nullptr;
+    const Sprite* sBigBrushImg = nullptr;
+    Image* brushOrMoveImage = nullptr;
+    const Sprite* brushIcon = nullptr;
+    const Sprite* moveIcon = nullptr;
+
+    void Awake() override;
+    void Start() override;
+
+    void MoveOrPaintBrushState();
+    void SetMoveIcon();
+    void SetPaintIcon();
+    void ShowBrushPanel();
+    void HideBrushPanel();
+    void OpenCloseBrushButtons();
+    void SetMiniBrushSize();
+    void SetMediumBrushSize();
+    void SetBigBrushSize();
+    void SetSBigBrushSize();
+
+private:
+    void SetBrushSize(int size, const Sprite* picture);
+    void ShowSizeButtons(bool shown);
+};
+
+}  // namespace regolith

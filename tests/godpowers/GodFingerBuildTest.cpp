@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ToolLookup.h"
+#include "core/ObjectsController.h"
+#include "core/SystemConfig.h"
+#include "core/World.h"
+#include "godpowers/ButtonController.h"
+#include "godpowers/CameraMovement.h"
+#include "godpowers/GodFinger.h"
+#include "godpowers/UiButton.h"
+#include "map/BasicMapObject.h"
+#include "map/MapObjectController.h"
+#include "map/Node.h"
+#include "map/PathFinding.h"
+#include "map/PrefubController.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "support/HeadlessGame.h"
+
+namespace regolith {
+namespace {
+
+using Name = UiButton::UIButtonName;
+
+// Building taps straight on nodes, with the tools chosen through their buttons.
+class GodFingerBuildTest : public ::testing::Test {
+protected:
+    void SetUp() override { game.Seconds(1.0); }
+
+    World& world() { return game.world(); }
+    GodFinger& finger() { return *world().godFinger; }
+    StaticGrid& grid() { return *world().pathFinding->pathfindingGrid; }
+    void Choose(Name name) {
+        UiButton* tool = FindTool(world(), name);
+        ASSERT_NE(tool, nullptr) << UiButton::NameText(name);
+        if (world().buttonsController->currentUIButton != tool) {
+            tool->SetItem();
+        }
+    }
+    // A free node that also takes a flag, away from everything.
+    Node& FreeNode() {
+        for (int y = 30; y < 100; ++y) {
+            for (int x = 30; x < 100; ++x) {
+                Node* n = grid().GetNodeAt(x, y);
+                if (n->walkable && n->canSetItem && n->canSetSpawnerOrFlag && n->mapObject == nullptr &&
+                    n->nodeUnit == nullptr && !taken_[x][y]) {
+                    taken_[x][y] = true;
+                    return *n;
+                }
+            }
+        }
+        ADD_FAILURE() << "no free node";
+        return *grid().GetNodeAt(0, 0);
+    }
+    std::string ObjectName(const Node& n) {
+        return n.mapObject != nullptr ? n.mapObject->gameObject().name : "";
+    }
+
+    HeadlessGame game{HeadlessGame::kGame};
+
+private:
+    bool taken_[128][128] = {};
+};
+
+TEST_F(GodFingerBuildTest, TheBigWallFollowsTheCameraView) {
+    struct Case {
+        Name tool;
+        CameraView view;
+        const Template* PrefubController::*wall;
+    } cases[] = {
+        {Name::humanBigWall, CameraView::front, &PrefubController::humanBigWallHorisontal},
+        {Name::humanBigWall, CameraView::side, &PrefubController::humanBigWallVertical},
+        {Name::alienBigWall, CameraView::front, &PrefubController::alienBigWallHorisontal},
+        {Name::alienBigWall, CameraView::side, &PrefubController::alienBigWallVertical},
+        {Name::zombieBigWall, CameraView::front, &PrefubController::zombieBigWallHorisontal},
+        {Name::zombieBigWall, CameraView::side, &PrefubController::zombieBigWallVertical},
+        // The small alien wall keeps its horizontal piece whatever the view.
+        {Name::alienSmallWall, CameraView::side, &PrefubController::alienBigWallHorisontal},
+    };
+    for (const Case& c : cases) {
+        Choose(c.tool);
+        world().cameraMovement->cameraView = c.view;
+        Node& n = FreeNode();
+        finger().BuildingAt(n.x, n.y);
+        game.Frames(1);
+        EXPECT_EQ(ObjectName(n), (world().prefubController->*c.wall)->name)
+            << UiButton::NameText(c.tool) << " view " << static_cast<int>(c.view);
+        EXPECT_FALSE(n.walkable);
+    }
+    world().cameraMovement->cameraView = CameraView::front;
+}
+
+TEST_F(GodFingerBuildTest, WallToolsEraseButSpareFlagsAndTheEraserTakesAll) {
+    Choose(Name::setFlag);
+    Node& flagNode = FreeNode();
+    finger().BuildingAt(flagNode.x, flagNode.y);
+    Choose(Name::humanTowerHigh);
+    Node& towerNode = FreeNode();
+    finger().BuildingAt(towerNode.x, towerNode.y);
+    game.Frames(2);
+    ASSERT_NE(flagNode.mapObject, nullptr);
+    ASSERT_EQ(flagNode.mapObject->mapObjectType, MapObjectType::flag);
+    ASSERT_NE(towerNode.mapObject, nullptr);
+
+    struct Case {
+        Name tool;
+        Node* node;
+        bool erased;
+    } cases[] = {{Name::humanGunTurret, &flagNode, false},
+                 {Name::humanBigWall, &flagNode, false},
+                 {Name::humanGunTurret, &towerNode, true},
+                 {Name::eraseBuilding, &flagNode, true}};
+    for (const Case& c : cases) {
+        Choose(c.tool);
+        finger().BuildingAt(c.node->x, c.node->y);
+        game.Frames(2);
+        EXPECT_EQ(c.node->mapObject == nullptr, c.erased) << UiButton::NameText(c.tool);
+    }
+}
+
+TEST_F(GodFingerBuildTest, TheEraserTakesDynamiteAndMinesWithoutABlast) {
+    Choose(Name::godskillDynamite);
+    Node& stick = FreeNode();
+    finger().DropGodSkillAt(stick.x, stick.y);
+    Choose(Name::godSkillMine);
+    Node& mine = FreeNode();
+    finger().DropGodSkillAt(mine.x, mine.y);
+    game.Frames(2);
+    ASSERT_NE(stick.flooreGodSkill, nullptr);
+    ASSERT_NE(mine.flooreGodSkill, nullptr);
+    // A second stick on the same node is refused.
+    const std::size_t sticks = world().objectsController->dinamites.size();
+    Choose(Name::godskillDynamite);
+    finger().DropGodSkillAt(stick.x, stick.y);
+    game.Frames(1);
+    EXPECT_EQ(world().objectsController->dinamites.size(), sticks);
+    Choose(Name::eraseBuilding);
+    finger().BuildingAt(stick.x, stick.y);
+    finger().BuildingAt(mine.x, mine.y);
+    game.Frames(2);
+    EXPECT_EQ(stick.flooreGodSkill, nullptr);
+    EXPECT_EQ(mine.flooreGodSkill, nullptr);
+    EXPECT_TRUE(stick.canSetItem);
+    EXPECT_TRUE(world().objectsController->dinamiteImpactList.empty()) << "no blast";
+}
+
+TEST_F(GodFingerBuildTest, TheTreeToolPlantsOnFreeGroundOnly) {
+    Choose(Name::treePaint);
+    finger().brushSize = GodFinger::BrushSize::medium;
+    Node& centre = FreeNode();
+    const std::size_t before = world().objectsController->trees.size();
+    finger().PaintFootprint(centre.x, centre.y);
+    game.Frames(2);
+    EXPECT_GT(world().objectsController->trees.size(), before);
+    EXPECT_NE(centre.mapObject, nullptr);
+    EXPECT_TRUE(centre.walkable) << "trees keep the ground walkable";
+    // A second stroke over the same ground plants nothing more.
+    const std::size_t planted = world().objectsController->trees.size();
+    finger().PaintFootprint(centre.x, centre.y);
+    game.Frames(2);
+    EXPECT_EQ(world().objectsController->trees.size(), planted);
+}
+
+}  // namespace
+}  // namespace regolith

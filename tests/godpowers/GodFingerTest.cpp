@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Config.h"
+#include "core/GameConfig.h"
+#include "core/SystemConfig.h"
+#include "core/World.h"
+#include "godpowers/ButtonController.h"
+#include "godpowers/CameraMovement.h"
+#include "godpowers/GodFinger.h"
+#include "godpowers/UICategoryButton.h"
+#include "godpowers/UiButton.h"
+#include "map/BasicMapObject.h"
+#include "map/MapController.h"
+#include "map/Node.h"
+#include "map/NodeType.h"
+#include "map/PathFinding.h"
+#include "map/PrefubController.h"
+#include "map/TilesController.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Quaternion.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+#include "support/HeadlessGame.h"
+#include "units/Faction.h"
+#include "units/UnitController.h"
+
+namespace regolith {
+namespace {
+
+using Name = UiButton::UIButtonName;
+using Category = ButtonController::ButtonCategory;
+
+// The game scene driven by scripted touches: the interface and the finger find what lies under them.
+class GodFingerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wasMobile_ = Config::isMobile;
+        Config::isMobile = true;
+        game.Seconds(1.0);
+    }
+    void TearDown() override { Config::isMobile = wasMobile_; }
+
+    World& world() { return game.world(); }
+    GodFinger& finger() { return *world().godFinger; }
+    StaticGrid& grid() { return *world().pathFinding->pathfindingGrid; }
+
+    Vector2 CentreOf(const std::string& name) {
+        GameObject* object = game.scene().Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        const Rect r = object != nullptr ? object->GetComponent<RectTransform>()->ScreenRect() : Rect{};
+        return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    }
+    Vector2 ScreenOf(int x, int z) {
+        const Vector3 p = Camera::main()->WorldToScreenPoint(Vector3(float(x) + 0.5f, 0.0f, float(z) + 0.5f));
+        return {p.x, p.y};
+    }
+    void Tap(Vector2 at) {
+        game.runner().Tap(game.runner().frame(), at);
+        game.Frames(3);
+    }
+    void Press(Vector2 at, int frames) {
+        game.runner().Hold(game.runner().frame(), at, frames);
+        game.Frames(frames + 3);
+    }
+    std::size_t RedUnits() {
+        return world().unitController->GetFaction(FactionName::humansRed)->allFactionUnitsList.size();
+    }
+    void ChooseTool(Category category, Name tool) {
+        Tap(CentreOf(std::string(CategoryName(category))));
+        Tap(CentreOf(std::string(UiButton::NameText(tool))));
+        ASSERT_NE(world().buttonsController->currentUIButton, nullptr);
+        ASSERT_EQ(world().buttonsController->currentUIButton->uIButtonName, tool);
+    }
+    static const char* CategoryName(Category c) {
+        switch (c) {
+            case Category::humans:
+                return "humansCategory";
+            case Category::godSkills:
+                return "godSkillsCategory";
+            case Category::paint:
+                return "paintCategory";
+            case Category::mapObjects:
+                return "mapObjectsCategory";
+            default:
+                return "settingsCategory";
+        }
+    }
+
+    HeadlessGame game{HeadlessGame::kGame};
+
+private:
+    bool wasMobile_ = false;
+};
+
+TEST_F(GodFingerTest, OnlyAShortTapOnTheMapSpawns) {
+    ChooseTool(Category::humans, Name::humanAutoGunMan);
+    const Vector2 map = ScreenOf(64, 64);
+    struct Case {
+        const char* name;
+        int heldFrames;
+        bool spawns;
+    } cases[] = {{"a tap", 2, true}, {"13 frames, 250 ms", 14, false}, {"a long press", 40, false}};
+    for (const Case& c : cases) {
+        const std::size_t before = RedUnits();
+        Press(map, c.heldFrames);
+        EXPECT_EQ(RedUnits() > before, c.spawns) << c.name;
+    }
+}
+
+TEST_F(GodFingerTest, APressThatBeganOnTheInterfaceNeverReachesTheMap) {
+    ChooseTool(Category::humans, Name::humanAutoGunMan);
+    const std::size_t before = RedUnits();
+    // From the open category's button onto the map, quickly: no tap, and no click of the button.
+    game.runner().Drag(game.runner().frame(), CentreOf("humansCategory"), ScreenOf(64, 64), 4);
+    game.Frames(8);
+    EXPECT_EQ(RedUnits(), before);
+    EXPECT_NE(world().buttonsController->currentCategoryButton, nullptr);
+    // A tap on a button is no tap on the map beneath it.
+    Tap(CentreOf("humanAutoGunMan"));
+    EXPECT_EQ(RedUnits(), before);
+}
+
+TEST_F(GodFingerTest, BrushFootprintsAreClippedAtTheEdges) {
+    using Brush = GodFinger::BrushSize;
+    ChooseTool(Category::paint, Name::slurmGround);
+    const int size = world().mapController->mapSize;
+    struct Case {
+        Brush brush;
+        int x, z;
+        int painted;
+    } cases[] = {
+        {Brush::mini, 0, 0, 1},        {Brush::medium, 0, 0, 4},           {Brush::big, 0, 0, 9},
+        {Brush::superBig, 0, 0, 25},   {Brush::medium, size - 1, 40, 6},   {Brush::superBig, 40, 1, 54},
+        {Brush::superBig, 60, 60, 81}, {Brush::big, size - 1, size - 1, 9}};
+    for (const Case& c : cases) {
+        // Plain ground first, so every painted node shows.
+        for (int i = -4; i <= 4; ++i) {
+            for (int j = -4; j <= 4; ++j) {
+                if (Node* n = grid().GetNodeAt(c.x + i, c.z + j)) {
+                    n->nodeType =
+                        world().tilesController->nodeTypeDict.at(Node::NodeSurfaceName::simpleMoonGround);
+                }
+            }
+        }
+        finger().brushSize = c.brush;
+        finger().PaintFootprint(c.x, c.z);
+        int slime = 0;
+        for (int i = -4; i <= 4; ++i) {
+            for (int j = -4; j <= 4; ++j) {
+                const Node* n = grid().GetNodeAt(c.x + i, c.z + j);
+                slime += n != nullptr && n->nodeType->nodeSurfaceName == Node::NodeSurfaceName::slurmGround
+                             ? 1
+                             : 0;
+            }
+        }
+        EXPECT_EQ(slime, c.painted) << "brush " << static_cast<int>(c.brush) << " at " << c.x << "," << c.z;
+    }
+}
+
+TEST_F(GodFingerTest, AHeldFingerPaintsAlongItsStroke) {
+    ChooseTool(Category::paint, Name::slurmGround);
+    const auto slime = [&](int x, int z) {
+        return grid().GetNodeAt(x, z)->nodeType->nodeSurfaceName == Node::NodeSurfaceName::slurmGround;
+    };
+    game.runner().Drag(game.runner().frame(), ScreenOf(50, 60), ScreenOf(70, 60), 20);
+    game.Frames(10);
+    EXPECT_TRUE(finger().fingerPainPressOn);
+    game.Frames(16);
+    EXPECT_FALSE(finger().fingerPainPressOn);
+    EXPECT_TRUE(slime(50, 60));
+    EXPECT_TRUE(slime(60, 60));
+    EXPECT_TRUE(slime(70, 60));
+    EXPECT_EQ(finger().lastPaintX, 70);
+}
+
+}  // namespace
+}  // namespace regolith

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "ProjectileScene.h"
 #include "core/WeaponsSettings.h"
@@ -34,6 +35,10 @@ const FlightCase kFlights[] = {
     {"parabolic", &ObjectsController::GetAlienHoverTankBullet, {1.0f, 1.0f, 0.0f}, 10.5f},
     {"upAndDown", &ObjectsController::GetMutantTankPoisonBullet, {0.0f, 0.0f, 1.0f}, kSpeed},
 };
+
+void PrintTo(const FlightCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Flights : public ::testing::TestWithParam<FlightCase> {
 protected:

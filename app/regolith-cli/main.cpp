@@ -15,6 +15,7 @@
 #include "common/Arguments.h"
 #include "common/BattleArguments.h"
 #include "content/BattleSetup.h"
+#include "content/GodHandOrders.h"
 #include "content/SceneBuilders.h"
 #include "content/SoundExport.h"
 #include "core/GameConfig.h"
@@ -41,6 +42,7 @@ constexpr double kMaxSeconds = 86400.0;
 constexpr const char* kUsage =
     "usage: regolith-cli world [--size N] [--seed S] [--seconds T] [--data-dir DIR]\n"
     "                          [--army SIDE:KIND:COUNT@X,Z]... [--flag SIDE@X,Z]...\n"
+    "                          [--drop SKILL@X,Z[@SECONDS]]... [--paint SURFACE@X,Z,BRUSH]...\n"
     "       regolith-cli sounds --out DIR\n"
     "       regolith-cli --help\n"
     "\n"
@@ -56,9 +58,16 @@ constexpr const char* kUsage =
     "          humanPistol or alienRifle) for SIDE (a faction name such as humansBlue) on free\n"
     "          ground around node X,Z; repeatable\n"
     "--flag SIDE@X,Z  a flag owned by SIDE (neutralFlag: nobody's) at node X,Z; repeatable\n"
+    "--drop SKILL@X,Z[@SECONDS]  the god finger drops SKILL (rocket, meteor, nuke, dinamit, lighting,\n"
+    "          fitilBomb, pushRocket, mina, slurmMina, slurmBomb) on node X,Z after SECONDS of game\n"
+    "          time (default: after the first frame); repeatable\n"
+    "--paint SURFACE@X,Z,BRUSH  after the first frame, one stroke of SURFACE (lightMoonGround,\n"
+    "          middleMoonGround, simpleMoonGround, slurmGround) with BRUSH (mini, medium, big,\n"
+    "          superBig) centred on node X,Z; repeatable\n"
     "\n"
     "The JSON adds per side the units spawned, alive and dead, kills, shots fired, damage dealt\n"
-    "and flags captured, and the mean and 99th percentile of the frame's simulation time in ms\n"
+    "and flags captured, the scorched nodes of the map (dark, light; craters heal as time runs),\n"
+    "and the mean and 99th percentile of the frame's simulation time in ms\n"
     "(frameTimeMs; the only part that differs between two runs of one seed).\n";
 
 struct WorldOptions {
@@ -67,6 +76,7 @@ struct WorldOptions {
     double seconds = 0.0;
     std::optional<std::string> dataDir;
     BattleSetup battle;
+    GodHandOrders godHand;
 };
 
 int Usage(const std::string& problem) {
@@ -79,7 +89,7 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
     for (int i = 2; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (name != "--size" && name != "--seed" && name != "--seconds" && name != "--data-dir" &&
-            !BattleArguments::Handles(name)) {
+            name != "--drop" && name != "--paint" && !BattleArguments::Handles(name)) {
             return Arguments::UnknownOption(name);
         }
         if (i + 1 >= argc) {
@@ -87,7 +97,11 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
         }
         const std::string_view value = argv[++i];
         std::optional<std::string> problem;
-        if (BattleArguments::Handles(name)) {
+        if (name == "--drop") {
+            problem = options.godHand.AddDrop(value);
+        } else if (name == "--paint") {
+            problem = options.godHand.AddStroke(value);
+        } else if (BattleArguments::Handles(name)) {
             problem = BattleArguments::Take(name, value, options.battle);
         } else if (name == "--size") {
             int size = 0;
@@ -154,7 +168,7 @@ nlohmann::ordered_json FrameTimesJson(std::vector<double> ms) {
     return out;
 }
 
-int RunWorld(const WorldOptions& options) {
+int RunWorld(WorldOptions& options) {
     if (options.dataDir) {
         Application::SetPersistentDataPath(*options.dataDir);
     }
@@ -190,9 +204,14 @@ int RunWorld(const WorldOptions& options) {
         std::cerr << "regolith-cli: " << *problem << "\n";
         return kUsageError;
     }
+    options.godHand.Paint(*World::instance);
+    options.godHand.DropDue(*World::instance, static_cast<double>(ran) * kFrameTime);
     std::vector<double> frameMs;
     frameMs.reserve(static_cast<std::size_t>(total - 1));
     while (ran < total) {
+        if (World::instance != nullptr) {
+            options.godHand.DropDue(*World::instance, static_cast<double>(ran) * kFrameTime);
+        }
         const auto start = std::chrono::steady_clock::now();
         if (runner.RunFrames(1) != 1) {
             break;
@@ -219,6 +238,9 @@ int RunWorld(const WorldOptions& options) {
     out["objectsByKind"] = stats.objectsByKind;
     out["unitsByFaction"] = stats.unitsByFaction;
     out["factions"] = FactionsJson(*world);
+    const GodHandOrders::Scorch scorch = GodHandOrders::CountScorch(*world);
+    out["scorchedNodes"] = {
+        {"dark", scorch.dark}, {"light", scorch.light}, {"total", scorch.dark + scorch.light}};
     out["frameTimeMs"] = FrameTimesJson(frameMs);
     std::cout << out.dump() << "\n";
     return 0;

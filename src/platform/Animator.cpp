@@ -33,15 +33,20 @@ void Animator::AddClip(AnimationClip clip) {
     if (defaultClip_.empty()) {
         defaultClip_ = clip.name;
     }
+    choiceDirty_ = true;
     if (AnimationClip* existing = Find(clip.name)) {
         *existing = std::move(clip);
     } else {
+        if (clip.name == current_) {
+            currentIndex_ = clips_.size();
+        }
         clips_.push_back(std::move(clip));
     }
 }
 
 void Animator::SetDefaultClip(std::string_view clipName) {
     defaultClip_ = std::string(clipName);
+    choiceDirty_ = true;
 }
 
 bool Animator::AddEvent(std::string_view clipName, float time, std::function<void()> callback) {
@@ -59,14 +64,24 @@ bool Animator::HasClip(std::string_view clipName) const {
 
 void Animator::BindBool(std::string_view parameter, std::string_view clipName) {
     boolStates_.emplace_back(std::string(parameter), std::string(clipName));
+    choiceDirty_ = true;
 }
 
 void Animator::BindTrigger(std::string_view parameter, std::string_view clipName) {
     triggerStates_.emplace_back(std::string(parameter), std::string(clipName));
+    choiceDirty_ = true;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    bools_.insert_or_assign(std::string(name), value);
+    auto it = bools_.find(name);
+    if (it == bools_.end()) {
+        bools_.emplace(std::string(name), value);
+    } else if (it->second != value) {
+        it->second = value;
+    } else {
+        return;
+    }
+    choiceDirty_ = true;
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -85,10 +100,12 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) {
     triggers_.insert_or_assign(std::string(name), true);
+    choiceDirty_ = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     triggers_.insert_or_assign(std::string(name), false);
+    choiceDirty_ = true;
 }
 
 bool Animator::GetTrigger(std::string_view name) const {
@@ -107,13 +124,26 @@ void Animator::Play(std::string_view clipName, float normalizedTime) {
 
 void Animator::Enter(const std::string& clipName, float time) {
     current_ = clipName;
+    currentIndex_ = kNoClip;
+    for (std::size_t i = 0; i < clips_.size(); ++i) {
+        if (clips_[i].name == clipName) {
+            currentIndex_ = i;
+            break;
+        }
+    }
     clipTime_ = time;
     ++entries_;
     finished_ = false;
     holding_ = false;
+    choiceDirty_ = true;
 }
 
 void Animator::Choose() {
+    // Nothing that decides the clip changed since the last choice.
+    if (!choiceDirty_) {
+        return;
+    }
+    choiceDirty_ = false;
     for (const auto& [parameter, clipName] : triggerStates_) {
         auto it = triggers_.find(parameter);
         if (it != triggers_.end() && it->second && Find(clipName) != nullptr) {
@@ -123,7 +153,9 @@ void Animator::Choose() {
             return;
         }
     }
-    if (holding_ && !finished_ && Find(current_) != nullptr) {
+    if (holding_ && !finished_ && currentIndex_ != kNoClip) {
+        // Looked at again once the held clip ends.
+        choiceDirty_ = true;
         return;
     }
     std::string want = defaultClip_;
@@ -139,11 +171,11 @@ void Animator::Choose() {
     holding_ = false;
 }
 
-void Animator::FireEvents(const std::string& clipName, float from, float to, bool includeEnd) {
-    const AnimationClip* clip = Find(clipName);
-    if (clip == nullptr) {
+void Animator::FireEvents(std::size_t clipIndex, float from, float to, bool includeEnd) {
+    if (clipIndex >= clips_.size() || clips_[clipIndex].events.empty()) {
         return;
     }
+    const AnimationClip* clip = &clips_[clipIndex];
     // Copied first: a callback may change this animator's clips.
     std::vector<AnimationClip::Event> due;
     for (const AnimationClip::Event& e : clip->events) {
@@ -168,19 +200,20 @@ void Animator::Advance(float dt) {
         return;
     }
     Choose();
-    const AnimationClip* found = Find(current_);
     const float step = dt * speed;
-    if (found == nullptr || !(step > 0.0f)) {
+    if (currentIndex_ >= clips_.size() || !(step > 0.0f)) {
         return;
     }
-    // Held by value: an event callback may change the clip list.
-    const std::string name = found->name;
+    // By index and value: an event callback may change the clip list.
+    const std::size_t name = currentIndex_;
+    const AnimationClip* found = &clips_[name];
     const float length = found->length;
     const bool loop = found->loop;
     constexpr float kAll = std::numeric_limits<float>::infinity();
     if (length <= 0.0f) {
         if (!finished_) {
             finished_ = true;
+            choiceDirty_ = true;
             FireEvents(name, -kAll, kAll, true);
         }
         return;
@@ -202,12 +235,14 @@ void Animator::Advance(float dt) {
             to = cycles > kMaxCyclesPerAdvance ? std::fmod(to - length, length) : to - length;
             from = 0.0f;
             finished_ = true;
+            choiceDirty_ = true;
         }
         clipTime_ = to;
         FireEvents(name, from, to, false);
     } else if (!finished_) {
         clipTime_ = std::min(to, length);
         finished_ = to >= length;
+        choiceDirty_ = choiceDirty_ || finished_;
         FireEvents(name, from, clipTime_, finished_);
     }
 }

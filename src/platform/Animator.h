@@ -84,7 +84,7 @@ private:
     // Applies the parameter choice: a pending bound trigger, or the bool/default choice.
     void Choose();
     void Enter(const std::string& clipName, float time);
-    void FireEvents(const std::string& clipName, float from, float to, bool includeEnd);
+    void FireEvents(std::size_t clipIndex, float from, float to, bool includeEnd);
 
     std::vector<AnimationClip> clips_;
     std::string defaultClip_;
@@ -93,7 +93,12 @@ private:
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, bool, std::less<>> triggers_;
+    static constexpr std::size_t kNoClip = static_cast<std::size_t>(-1);
     std::string current_;
+    // Index of current_ in clips_; clips are never removed, so it stays valid.
+    std::size_t currentIndex_ = kNoClip;
+    // A parameter, binding or clip changed, or a clip ended: the next advance chooses again.
+    bool choiceDirty_ = true;
     float clipTime_ = 0.0f;
     // The clip playing was entered through a trigger and holds until it ends.
     bool holding_ = false;

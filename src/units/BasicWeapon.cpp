@@ -10,6 +10,7 @@
 #include "map/BasicMapObject.h"
 #include "map/Chunk.h"
 #include "map/Node.h"
+#include "map/PathFinding.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -122,6 +123,9 @@ void BasicWeapon::BulletShootTimer() {
         if (Vector3::Distance(ownerPos, target->transform().position()) > attackDistance) {
             const Node* here = BasicUnit::NodeAtPosition(world, transform().position());
             const Node* there = target->CurrentNode();
+            if (world != nullptr && world->pathFinding != nullptr) {
+                world->pathFinding->EnsureNodesFlow();
+            }
             if (here != nullptr && there != nullptr && here->roomNum == there->roomNum) {
                 // The chase timer of the behaviour plans the new path.
                 owner->SetUnitMoveToEnemyState();

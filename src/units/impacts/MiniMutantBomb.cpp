@@ -12,7 +12,6 @@
 #include "platform/Quaternion.h"
 #include "platform/Rigidbody.h"
 #include "platform/Scene.h"
-#include "platform/Time.h"
 #include "presentation/SoundLibrary.h"
 #include "units/BasicUnit.h"
 
@@ -54,19 +53,14 @@ void MiniMutantBombImact::LeavePool(ObjectsController& objects) {
 }
 
 void MiniMutantBomb::Awake() {
-    BasicObject::Awake();
+    FloorGodSkill::Awake();
     if (rb == nullptr) {
         rb = gameObject().GetComponent<Rigidbody>();
     }
 }
 
-void MiniMutantBomb::Start() {
-    alive = true;
-    objectNode = BasicUnit::NodeAtPosition(world, transform().position());
-    if (objectNode != nullptr && objectNode->canSetItem) {
-        objectNode->canSetItem = false;
-        blockedNode_ = true;
-    }
+void MiniMutantBomb::KindStart() {
+    timeForExplode = kFuse;
     SetFireUp();
 }
 
@@ -77,21 +71,11 @@ void MiniMutantBomb::SetDirection(Vector3 dir, float pSpeed) {
     }
 }
 
-void MiniMutantBomb::Update() {
-    if (!fireUp) {
-        return;
-    }
-    timeForExplode -= Time::deltaTime();
-    if (timeForExplode <= 0.0f) {
-        Explode();
-    }
-}
-
 void MiniMutantBomb::Explode() {
     if (!alive) {
         return;
     }
-    alive = false;
+    FloorGodSkill::Explode();
     if (world != nullptr && world->objectsController != nullptr) {
         const Vector3 p = transform().position();
         const Template* blast = world->prefubController != nullptr
@@ -103,13 +87,6 @@ void MiniMutantBomb::Explode() {
     }
     NodeThingsAfterDie();
     scene().Destroy(gameObject());
-}
-
-void MiniMutantBomb::NodeThingsAfterDie() {
-    if (objectNode != nullptr && blockedNode_) {
-        objectNode->canSetItem = true;
-    }
-    blockedNode_ = false;
 }
 
 }  // namespace regolith

@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "core/BasicObject.h"
+#include "godpowers/skills/BasicGodSkill.h"
 #include "platform/Vector.h"
 #include "units/impacts/BasicImpact.h"
 
 namespace regolith {
 
-class Node;
 class Rigidbody;
 
 // The blast of a thrown mini bomb: a small radius, and a 3 x 3 patch of dark scorched ground.
@@ -24,30 +23,22 @@ public:
     void LeavePool(ObjectsController& objects) override;
 };
 
-// The mutant bomb thrower's bomb: thrown, it lies where it lands, lit from the start, and blows up
-// 3 s after it was thrown. Its node takes no building while it lies there.
-class MiniMutantBomb : public BasicObject {
+// The mutant bomb thrower's bomb, a floor skill: thrown, it lies where it lands, lit from the start,
+// and blows up 3 s after it was thrown. Its node takes no building while it lies there.
+class MiniMutantBomb : public FloorGodSkill {
 public:
     static constexpr float kFuse = 3.0f;
 
     Rigidbody* rb = nullptr;
-    bool fireUp = false;
-    float timeForExplode = kFuse;
-    Node* objectNode = nullptr;
 
     void Awake() override;
-    void Start() override;
-    void Update() override;
 
     void SetDirection(Vector3 dir, float pSpeed);
-    void SetFireUp() { fireUp = true; }
     // The blast where the bomb lies; nothing once it has gone off.
-    void Explode();
-    void NodeThingsAfterDie();
+    void Explode() override;
 
-private:
-    // The bomb blocked its node itself (a node already blocked stays as it was).
-    bool blockedNode_ = false;
+protected:
+    void KindStart() override;
 };
 
 }  // namespace regolith

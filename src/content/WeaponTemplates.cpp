@@ -283,8 +283,13 @@ void WeaponTemplates::Equip(GameObject& unit, BasicUnit& u) const {
     auto& collider = w.AddComponent<BoxCollider>();
     collider.center = {0.1f, 0.25f, 0.1f};
     collider.size = {0.2f, 0.3f, 0.6f};
-    weapon.muzzlePlaces = {&Child(w, "muzzle", muzzle).transform(),
-                           &Child(w, "muzzle2", secondMuzzle).transform()};
+    // Only the guns that fire from several mouths or barrels get more than one muzzle.
+    weapon.muzzlePlaces = {&Child(w, "muzzle", muzzle).transform()};
+    const bool twin =
+        u.unitType == T::turret || u.unitName == N::zombiePlantShoot || u.unitName == N::zombieZmey;
+    if (twin) {
+        weapon.muzzlePlaces.push_back(&Child(w, "muzzle2", secondMuzzle).transform());
+    }
     if (u.unitName == N::zombieZmey) {
         weapon.muzzlePlaces.push_back(&Child(w, "muzzle3", {0.1f, 0.8f, 0.35f}).transform());
     }

@@ -79,8 +79,8 @@ Image& InterfaceBuilder::AddImage(const char* name, Vector2 anchor, Vector2 posi
 }
 
 Button& InterfaceBuilder::AddButton(const char* name, Vector2 anchor, Vector2 position, Vector2 size,
-                                    std::function<void()> onClick) {
-    Image& image = AddImage(name, anchor, position, size);
+                                    std::function<void()> onClick, Transform* parent) {
+    Image& image = AddImage(name, anchor, position, size, parent);
     auto& button = image.gameObject().AddComponent<Button>();
     button.onClick.AddListener(std::move(onClick));
     return button;

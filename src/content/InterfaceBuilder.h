@@ -32,7 +32,7 @@ public:
     Image& AddImage(const char* name, Vector2 anchor, Vector2 position, Vector2 size,
                     Transform* parent = nullptr);
     Button& AddButton(const char* name, Vector2 anchor, Vector2 position, Vector2 size,
-                      std::function<void()> onClick);
+                      std::function<void()> onClick, Transform* parent = nullptr);
 
 private:
     Scene& scene_;

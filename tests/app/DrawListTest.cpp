@@ -307,6 +307,25 @@ TEST_F(InterfaceTest, TextIsLaidOutFromTheFontAtlas) {
     EXPECT_NEAR(Extent().x, 100.0f, 5.0f);
     EXPECT_LT(Extent().yMax(), 200.5f);
     EXPECT_GT(Extent().yMax(), 180.0f);
+    // A kept layout follows every change of the label.
+    text.text = "Hi";
+    Build();
+    EXPECT_EQ(list.uiVertices.size(), 12u);
+    text.text = "Привет мир";
+    Build();
+    EXPECT_EQ(list.uiVertices.size(), 54u);
+    const float oneLine = Extent().height;
+    text.horizontalOverflow = HorizontalWrapMode::Wrap;
+    rt.sizeDelta = {150, 100};
+    Build();
+    EXPECT_EQ(list.uiVertices.size(), 54u);
+    EXPECT_GT(Extent().height, oneLine * 1.5f);
+    o.SetActive(false);
+    Build();
+    EXPECT_TRUE(list.uiVertices.empty());
+    o.SetActive(true);
+    Build();
+    EXPECT_EQ(list.uiVertices.size(), 54u);
 }
 
 }  // namespace

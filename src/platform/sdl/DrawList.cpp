@@ -516,9 +516,41 @@ void DrawList::GatherRenderers(Scene& scene) {
     }
 }
 
+const TextLayoutResult& DrawList::LayoutOf(const Text& text, float width, float height, float canvasScale) {
+    CachedText& c = textCache_[&text];
+    c.frame = interfaceFrame_;
+    const bool same =
+        c.text == text.text && c.fontSize == text.fontSize && c.minSize == text.resizeTextMinSize &&
+        c.maxSize == text.resizeTextMaxSize && c.style == int(text.fontStyle) &&
+        c.alignment == int(text.alignment) && c.horizontal == int(text.horizontalOverflow) &&
+        c.vertical == int(text.verticalOverflow) && c.bestFit == text.resizeTextForBestFit &&
+        c.richText == text.richText && c.width == width && c.height == height && c.scale == canvasScale &&
+        c.lineSpacing == text.lineSpacing && c.layout.pixelSize > 0.0f;
+    if (!same) {
+        c.font = font_;
+        c.text = text.text;
+        c.fontSize = text.fontSize;
+        c.minSize = text.resizeTextMinSize;
+        c.maxSize = text.resizeTextMaxSize;
+        c.style = int(text.fontStyle);
+        c.alignment = int(text.alignment);
+        c.horizontal = int(text.horizontalOverflow);
+        c.vertical = int(text.verticalOverflow);
+        c.bestFit = text.resizeTextForBestFit;
+        c.richText = text.richText;
+        c.width = width;
+        c.height = height;
+        c.scale = canvasScale;
+        c.lineSpacing = text.lineSpacing;
+        c.layout = TextLayout::Layout(font_->face(text.fontStyle), text, {width, height}, canvasScale);
+    }
+    return c.layout;
+}
+
 void DrawList::GatherInterface(int screenWidth, int screenHeight) {
     uiVertices.clear();
     uiRanges.clear();
+    ++interfaceFrame_;
     std::vector<Canvas*> canvases;
     for (Canvas* c : found_.canvases) {
         // A canvas inside another canvas draws with its parent's tree.
@@ -627,8 +659,7 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
             return;
         }
         // Laid out with the very metrics the atlas was baked from, so measuring and drawing agree.
-        const TextLayoutResult layout =
-            TextLayout::Layout(font_->face(text.fontStyle), text, {rect.width, rect.height}, canvasScale);
+        const TextLayoutResult& layout = LayoutOf(text, rect.width, rect.height, canvasScale);
         const float scale = layout.pixelSize / font_->pixelHeight();
         const std::size_t first = uiVertices.size();
         for (const PlacedGlyph& placed : layout.glyphs) {
@@ -678,6 +709,8 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
             visit(canvas->transform());
         }
     }
+    // Labels not drawn this frame (hidden or destroyed) give their room back.
+    std::erase_if(textCache_, [this](const auto& entry) { return entry.second.frame != interfaceFrame_; });
 }
 
 std::size_t DrawList::drawCalls() const {

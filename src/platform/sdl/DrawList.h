@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/Color.h"
 #include "platform/Geometry.h"
 #include "platform/Matrix4x4.h"
+#include "platform/TextLayout.h"
 #include "platform/Vector.h"
 
 namespace regolith {
@@ -23,6 +25,7 @@ class ParticleSystemRenderer;
 class SkinnedMeshRenderer;
 class SpriteRenderer;
 class FontAtlas;
+class Text;
 class Material;
 class Mesh;
 class Scene;
@@ -131,7 +134,22 @@ private:
         std::vector<Canvas*> canvases;
     };
 
+    // A label's layout is kept while nothing that shapes it changes, so a still interface does not
+    // wrap and fit its texts again every frame.
+    struct CachedText {
+        const FontAtlas* font = nullptr;
+        std::string text;
+        int fontSize = 0, minSize = 0, maxSize = 0, style = 0, alignment = 0, horizontal = 0, vertical = 0;
+        bool bestFit = false, richText = false;
+        float width = 0, height = 0, scale = 0, lineSpacing = 0;
+        TextLayoutResult layout;
+        std::uint64_t frame = 0;
+    };
+    const TextLayoutResult& LayoutOf(const Text& text, float width, float height, float canvasScale);
+
     const FontAtlas* font_ = nullptr;
+    std::unordered_map<const Text*, CachedText> textCache_;
+    std::uint64_t interfaceFrame_ = 0;
     Found found_;
     const Scene* groundScene_ = nullptr;
     std::map<ChunkKey, GroundChunk> ground_;

@@ -17,6 +17,7 @@
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
+#include "godpowers/CameraController.h"
 #include "godpowers/CameraMovement.h"
 #include "map/MapController.h"
 #include "platform/Application.h"
@@ -30,6 +31,7 @@
 #include "platform/Transform.h"
 #include "platform/sdl/SdlRunner.h"
 #include "presentation/LocalizedTextManager.h"
+#include "units/BasicUnit.h"
 
 namespace regolith {
 namespace {
@@ -51,6 +53,7 @@ constexpr const char* kUsage =
     "                          (humansBlue, alienOrange, ...) around node X,Z once the map stands;\n"
     "                          repeatable\n"
     "  --flag SIDE@X,Z         a flag owned by SIDE (neutralFlag: nobody's) at node X,Z; repeatable\n"
+    "  --control X,Z           hand the unit nearest to node X,Z to the camera after the first frames\n"
     "  --input FILE            feed pointer events through the window's event queue; one a line:\n"
     "                          FRAME mouse|touch down|up|move X Y (window points from the top left)\n";
 
@@ -63,6 +66,7 @@ struct Options {
     // Zoom all the way in (positive) or out (negative); 0 leaves the camera as the scene sets it.
     float zoom = 0.0f;
     BattleSetup battle;
+    std::optional<Vector3> control;
 };
 
 // Reads a pointer script (see the usage); the problem, if any, names the line.
@@ -143,6 +147,42 @@ void ScriptZoom(Scene& scene, long frame, float zoom) {
     rig->MiniMapSwitch(z);
 }
 
+// --control: the unit-control tool's tap, on the live unit nearest to a point.
+void ScriptControl(Scene& scene, long frame, const std::optional<Vector3>& at) {
+    constexpr long kControlFrame = 10;
+    if (!at || frame != kControlFrame || World::instance == nullptr ||
+        World::instance->cameraController == nullptr) {
+        return;
+    }
+    BasicUnit* nearest = nullptr;
+    float best = 0.0f;
+    for (BasicUnit* unit : scene.FindObjectsOfType<BasicUnit>()) {
+        const float d = Vector3::Distance(unit->transform().position(), *at);
+        if (unit->alive && (nearest == nullptr || d < best)) {
+            nearest = unit;
+            best = d;
+        }
+    }
+    if (nearest != nullptr) {
+        World::instance->cameraController->SetControlledUnitAndUnitCamera(*nearest);
+    }
+}
+
+// "X,Z" in nodes.
+std::optional<std::string> ParsePoint(std::string_view option, std::string_view text,
+                                      std::optional<Vector3>& out) {
+    const std::size_t comma = text.find(',');
+    std::int64_t x = 0;
+    std::int64_t z = 0;
+    if (comma == std::string_view::npos ||
+        Arguments::WholeNumber(option, text.substr(0, comma), 0, 4096, x) ||
+        Arguments::WholeNumber(option, text.substr(comma + 1), 0, 4096, z)) {
+        return std::string(option) + " needs X,Z in nodes, not \"" + std::string(text) + "\"";
+    }
+    out = Vector3(float(x) + 0.5f, 0.0f, float(z) + 0.5f);
+    return std::nullopt;
+}
+
 }  // namespace
 }  // namespace regolith
 
@@ -165,9 +205,9 @@ int main(int argc, char** argv) {
             args.run.fullscreen = true;
             continue;
         }
-        constexpr std::string_view kWithValue[] = {"--data-dir",   "--seed",   "--map-size",
-                                                   "--lang",       "--window", "--frames",
-                                                   "--screenshot", "--zoom",   "--input"};
+        constexpr std::string_view kWithValue[] = {"--data-dir", "--seed",   "--map-size",   "--lang",
+                                                   "--window",   "--frames", "--screenshot", "--zoom",
+                                                   "--input",    "--control"};
         if (std::find(std::begin(kWithValue), std::end(kWithValue), a) == std::end(kWithValue) &&
             !BattleArguments::Handles(a)) {
             return fail(Arguments::UnknownOption(a));
@@ -204,6 +244,8 @@ int main(int argc, char** argv) {
         } else if (a == "--screenshot") {
             problem = Arguments::NonEmpty(a, value, "a file name");
             args.run.screenshot = std::string(value);
+        } else if (a == "--control") {
+            problem = ParsePoint(a, value, args.control);
         } else if (a == "--input") {
             problem = Arguments::NonEmpty(a, value, "a file name");
             if (!problem) {
@@ -247,10 +289,13 @@ int main(int argc, char** argv) {
     const float zoom = args.zoom;
     const BattleSetup& battle = args.battle;
     std::optional<std::string> battleProblem;
-    args.run.beforeFrame = [zoom, &battle, &battleProblem](SceneManager& s, long frame, InputState&) {
+    const std::optional<Vector3> control = args.control;
+    args.run.beforeFrame = [zoom, control, &battle, &battleProblem](SceneManager& s, long frame,
+                                                                    InputState&) {
         if (Scene* scene = s.activeScene()) {
             PlaceCamera(*scene, zoom);
             ScriptZoom(*scene, frame, zoom);
+            ScriptControl(*scene, frame, control);
             // The first frame built the map; the battle goes on it before the second.
             if (frame == 1 && !battle.empty() && World::instance != nullptr) {
                 battleProblem = battle.Place(*World::instance);

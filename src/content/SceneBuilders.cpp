@@ -7,6 +7,7 @@
 #include "content/MapContent.h"
 #include "content/StartUpOrder.h"
 #include "content/ToolBarBuilder.h"
+#include "content/UnitControlInterface.h"
 #include "core/BlindsController.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
@@ -166,6 +167,7 @@ void BuildGameScene(Scene& scene) {
     }
 
     BuildToolBar(scene, world, ui);
+    AddUnitControlInterface(scene, world, ui, sprites);
     world.blindsController->blind = &ui.AddBlindPanel();
 }
 

@@ -14,6 +14,7 @@ namespace regolith {
 BattleField::BattleField(Options options) {
     HeadlessGame::Options run;
     run.seed = options.seed;
+    run.frameTime = options.frameTime;
     game_ = std::make_unique<HeadlessGame>(HeadlessGame::kDashboard, run);
     game_->Frames(1);
     GameConfig::GameConfigData& data = game_->gameConfig().gameConfigData;

@@ -20,6 +20,7 @@ public:
         std::uint64_t seed = 20240601;
         int mapSize = 128;
         int startFlags = 1;
+        float frameTime = 1.0f / 60.0f;
     };
 
     explicit BattleField(Options options);

@@ -184,6 +184,7 @@ CombatEffectTemplates::CombatEffectTemplates() {
     MakeFlashesAndHits();
     MakeBlasts();
     MakeDeathEffects();
+    MakeBuildEffects();
 }
 
 void CombatEffectTemplates::MakeProjectiles() {
@@ -348,6 +349,29 @@ void CombatEffectTemplates::MakeDeathEffects() {
     }
 }
 
+void CombatEffectTemplates::MakeBuildEffects() {
+    // The dust a building or turret raises as it lands.
+    const Color dust{0.75f, 0.72f, 0.65f, 1.0f};
+    Material* dustMaterial = &NewMaterial("buildingSpawnVfxPrefub", dust);
+    const Template& landing = NewTemplate("buildingSpawnVfxPrefub", [dust, dustMaterial](GameObject& o) {
+        auto& fx = o.AddComponent<BasicFx>();
+        fx.lifeTime = 1.5f;
+        fx.ps = &AddBurst(o, dustMaterial, dust, 0.2f, 40, 0.8f, 2.5f, 0.45f, false);
+    });
+    vfxEntries_.push_back({"buildingSpawnVfxPrefub", &landing});
+
+    // Sparks off the engineer's hammer for as long as the work goes on; the engineer removes it
+    // when the building drops in, and its life only bounds one that nobody removes.
+    const Color spark{1.0f, 0.8f, 0.3f, 1.0f};
+    Material* sparkMaterial = &NewMaterial("buildingSpawnInitVfxPrefub", spark);
+    const Template& sparks = NewTemplate("buildingSpawnInitVfxPrefub", [spark, sparkMaterial](GameObject& o) {
+        auto& fx = o.AddComponent<BasicFx>();
+        fx.lifeTime = 30.0f;
+        fx.ps = &AddBurst(o, sparkMaterial, spark, 1.0f, 12, 0.35f, 1.8f, 0.12f, true);
+    });
+    vfxEntries_.push_back({"buildingSpawnInitVfxPrefub", &sparks});
+}
+
 void CombatEffectTemplates::WireInto(PrefubController& p) const {
     struct Slot {
         const char* field;
@@ -403,8 +427,18 @@ void CombatEffectTemplates::WireInto(PrefubController& p) const {
 }
 
 void CombatEffectTemplates::WireInto(VFXController& vfx) const {
-    const Template** slots[] = {&vfx.humanDieVfx, &vfx.alienDieVfx, &vfx.zombieDieVfx, &vfx.neutralDieVfx};
-    const char* names[] = {"humanDieVfx", "alienDieVfx", "zombieDieVfx", "neutralDieVfx"};
+    const Template** slots[] = {&vfx.humanDieVfx,
+                                &vfx.alienDieVfx,
+                                &vfx.zombieDieVfx,
+                                &vfx.neutralDieVfx,
+                                &vfx.buildingSpawnVfxPrefub,
+                                &vfx.buildingSpawnInitVfxPrefub};
+    const char* names[] = {"humanDieVfx",
+                           "alienDieVfx",
+                           "zombieDieVfx",
+                           "neutralDieVfx",
+                           "buildingSpawnVfxPrefub",
+                           "buildingSpawnInitVfxPrefub"};
     for (const Entry& e : vfxEntries_) {
         for (std::size_t i = 0; i < std::size(names); ++i) {
             if (std::strcmp(names[i], e.field) == 0 && *slots[i] == nullptr) {

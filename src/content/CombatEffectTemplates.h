@@ -26,7 +26,7 @@ public:
 
     // Fills the projectile, flash, hit-effect and blast slots still empty.
     void WireInto(PrefubController& prefubs) const;
-    // Fills the death-effect slots still empty.
+    // Fills the death-effect and building-effect slots still empty.
     void WireInto(VFXController& vfx) const;
 
     // Templates by the registry field they fill.
@@ -45,6 +45,7 @@ private:
     void MakeFlashesAndHits();
     void MakeBlasts();
     void MakeDeathEffects();
+    void MakeBuildEffects();
 
     std::vector<std::unique_ptr<Material>> materials_;
     std::vector<std::unique_ptr<Mesh>> meshes_;

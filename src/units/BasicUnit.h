@@ -124,7 +124,7 @@ public:
     BasicWeapon* unitWeapon = nullptr;
     Transform* weaponRoot = nullptr;
     Transform* weaponCamRoot = nullptr;
-    BasicFx* buildingFx = nullptr;
+    WeakRef<BasicFx> buildingFx;
     std::vector<Node*> raycastResultToEnemy;
     int spawnedBaseId = 0;
     WeakRef<BasicUnit> unitForAttack;

@@ -14,6 +14,8 @@
 #include "platform/Rigidbody.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
+#include "presentation/VFXController.h"
+#include "units/effects/BasicFx.h"
 
 namespace regolith {
 
@@ -99,6 +101,18 @@ GodSkillTemplates::GodSkillTemplates() {
     MakeFalling();
     MakeFloor();
     MakeImpacts();
+    Material* dust = &NewMaterial("buildDust", Color{0.85f, 0.78f, 0.68f, 0.9f});
+    buildPuff_ = &NewTemplate("buildingSpawnVfxPrefub", [dust](GameObject& o) {
+        auto& fx = o.AddComponent<BasicFx>();
+        fx.lifeTime = 1.0f;
+        fx.ps = &AddBurst(o, dust, Color{0.85f, 0.78f, 0.68f, 0.9f}, 0.15f, 24, 0.6f, 2.0f, 0.35f, false);
+    });
+}
+
+void GodSkillTemplates::WireInto(VFXController& vfx) const {
+    if (vfx.buildingSpawnVfxPrefub == nullptr) {
+        vfx.buildingSpawnVfxPrefub = buildPuff_;
+    }
 }
 
 void GodSkillTemplates::MakeFalling() {

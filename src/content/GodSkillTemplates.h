@@ -15,15 +15,19 @@ namespace regolith {
 
 class GameObject;
 class PrefubController;
+class VFXController;
 
 // Scene content of the god skills: the rockets, meteor, nuke and bombs that fall, the dynamite,
-// mines and fuse bomb that lie on the ground, the lightning, and each one's blast.
+// mines and fuse bomb that lie on the ground, the lightning, each one's blast, and the puff of dust
+// of the finger's building and erasing.
 class GodSkillTemplates : public Component {
 public:
     GodSkillTemplates();
 
     // Fills the skill and skill-impact slots of the template registry that are still empty.
     void WireInto(PrefubController& prefubs) const;
+    // The puff of dust where the finger builds or erases, if the effects library has none yet.
+    void WireInto(VFXController& vfx) const;
 
 private:
     struct Entry {
@@ -42,6 +46,7 @@ private:
     std::vector<std::unique_ptr<Mesh>> meshes_;
     std::vector<std::unique_ptr<Template>> templates_;
     std::vector<Entry> entries_;
+    const Template* buildPuff_ = nullptr;
 };
 
 }  // namespace regolith

@@ -24,6 +24,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "presentation/UIController.h"
+#include "presentation/VFXController.h"
 
 namespace regolith {
 
@@ -211,6 +212,9 @@ void BuildToolBar(Scene& scene, World& world, InterfaceBuilder& ui) {
     GodSkillTemplates& skills = scene.CreateGameObject("GodSkillTemplates").AddComponent<GodSkillTemplates>();
     if (world.prefubController != nullptr) {
         skills.WireInto(*world.prefubController);
+    }
+    if (world.vFXController != nullptr) {
+        skills.WireInto(*world.vFXController);
     }
     ToolIcons& icons = scene.CreateGameObject("ToolIcons").AddComponent<ToolIcons>();
 

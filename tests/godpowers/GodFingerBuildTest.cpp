@@ -7,17 +7,23 @@
 #include "core/SystemConfig.h"
 #include "core/World.h"
 #include "godpowers/ButtonController.h"
+#include "godpowers/CameraController.h"
 #include "godpowers/CameraMovement.h"
 #include "godpowers/GodFinger.h"
 #include "godpowers/UiButton.h"
+#include "godpowers/UnitControl.h"
 #include "map/BasicMapObject.h"
 #include "map/MapObjectController.h"
 #include "map/Node.h"
 #include "map/PathFinding.h"
 #include "map/PrefubController.h"
+#include "platform/Collider.h"
 #include "platform/GameObject.h"
+#include "platform/Quaternion.h"
 #include "platform/Scene.h"
+#include "presentation/VFXController.h"
 #include "support/HeadlessGame.h"
+#include "units/BasicUnit.h"
 
 namespace regolith {
 namespace {
@@ -161,6 +167,73 @@ TEST_F(GodFingerBuildTest, TheTreeToolPlantsOnFreeGroundOnly) {
     finger().PaintFootprint(centre.x, centre.y);
     game.Frames(2);
     EXPECT_EQ(world().objectsController->trees.size(), planted);
+}
+
+TEST_F(GodFingerBuildTest, AnEraseShowsItsEffectOnce) {
+    const std::string effect = world().vFXController->buildingSpawnVfxPrefub->name;
+    const auto effects = [&] {
+        int n = 0;
+        for (GameObject* o : game.scene().GetAllObjects()) {
+            n += o->name == effect ? 1 : 0;
+        }
+        return n;
+    };
+    Choose(Name::humanTowerHigh);
+    Node& n = FreeNode();
+    finger().BuildingAt(n.x, n.y);
+    game.Frames(2);
+    ASSERT_NE(n.mapObject, nullptr);
+    Choose(Name::eraseBuilding);
+    const int before = effects();
+    finger().BuildingAt(n.x, n.y);
+    EXPECT_EQ(effects(), before + 1);
+    EXPECT_EQ(n.mapObject, nullptr);
+}
+
+// Records the units handed over.
+class RecordingControl : public UnitControl {
+public:
+    std::vector<BasicUnit*> taken;
+    void SetControlledUnitAndUnitCamera(CameraController&, BasicUnit& unit) override {
+        taken.push_back(&unit);
+    }
+    void SetOutFormUnit(CameraController&) override {}
+    void UnitActionButtonShootStarted(CameraController&) override {}
+    void UnitActionButtonShootStoped(CameraController&) override {}
+    void JumpAction(CameraController&) override {}
+    void UnitViewUpdate(CameraController&) override {}
+};
+
+TEST_F(GodFingerBuildTest, OnlyALivingUnitNobodyDrivesIsTaken) {
+    RecordingControl control;
+    world().cameraController->unitControl = &control;
+    Node& n = FreeNode();
+    GameObject& o =
+        game.scene().Instantiate(*world().prefubController->humanPistolManPrefub,
+                                 Vector3(float(n.x) + 0.5f, 0.0f, float(n.y) + 0.5f), Quaternion::identity());
+    o.GetComponent<BasicUnit>()->factionName = FactionName::humansRed;
+    game.Frames(2);
+    BasicUnit& unit = *o.GetComponent<BasicUnit>();
+    ASSERT_NE(unit.mainCollider, nullptr);
+    struct Case {
+        const char* name;
+        bool alive;
+        bool underControl;
+        bool taken;
+    } cases[] = {{"living and free", true, false, true},
+                 {"already driven", true, true, false},
+                 {"dead", false, false, false}};
+    for (const Case& c : cases) {
+        control.taken.clear();
+        unit.alive = c.alive;
+        unit.underControl = c.underControl;
+        finger().hit.collider = unit.mainCollider;
+        finger().ControlUnitUnderRay();
+        EXPECT_EQ(control.taken.size(), c.taken ? 1u : 0u) << c.name;
+    }
+    unit.alive = true;
+    unit.underControl = false;
+    world().cameraController->unitControl = nullptr;
 }
 
 }  // namespace

@@ -17,13 +17,16 @@ GameObject::GameObject(Key, Scene& scene, std::string objectName, std::uint64_t 
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t != nullptr; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) {
-            return false;
-        }
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_->parent();
+    const bool value = activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    if (value == activeInHierarchy_) {
+        return;
     }
-    return true;
+    activeInHierarchy_ = value;
+    for (Transform* child : transform_->children()) {
+        child->gameObject().RefreshActiveInHierarchy();
+    }
 }
 
 void GameObject::SetActive(bool value) {
@@ -31,6 +34,7 @@ void GameObject::SetActive(bool value) {
         return;
     }
     activeSelf_ = value;
+    RefreshActiveInHierarchy();
     if (value) {
         scene_->AwakeTree(*this);
     }

@@ -35,7 +35,8 @@ public:
     std::uint64_t id() const { return id_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and re-parenting: the frame loop asks it of every component.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     // Destroy() was called and the object waits for its destroy pass.
     bool isDestroyPending() const { return destroyPending_; }
@@ -114,6 +115,7 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
     template <class T>
     friend class WeakRef;
 
@@ -137,7 +139,10 @@ private:
     std::uint64_t id_;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // Recomputes the cached flag from the parent and passes a change down to the children.
+    void RefreshActiveInHierarchy();
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool dead_ = false;
     bool visible_ = false;

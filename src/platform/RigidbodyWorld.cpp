@@ -37,8 +37,9 @@ Vector3 Damp(Vector3 v, float perSecond, float dt) {
 }  // namespace
 
 void RigidbodyWorld::Step(Scene& scene, float fixedDeltaTime) {
-    for (Rigidbody* body : scene.FindObjectsOfType<Rigidbody>()) {
-        if (body->enabled && !body->isKinematic && !body->gameObject().isDestroyPending()) {
+    for (Rigidbody* body : scene.rigidbodies()) {
+        if (body->enabled && !body->isKinematic && body->gameObject().activeInHierarchy() &&
+            !body->gameObject().isDestroyPending()) {
             StepBody(*body, fixedDeltaTime);
         }
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Debug.h"
+#include "platform/Rigidbody.h"
 #include "platform/RigidbodyWorld.h"
 #include "platform/Time.h"
 
@@ -29,6 +30,24 @@ constexpr int kMaxStartPasses = 10000;
 constexpr int kMaxDestroyPasses = 10000;
 // Beyond this many fixed steps in one frame the rest of the backlog is dropped.
 constexpr int kMaxFixedSteps = 50;
+
+// Whether the component's class has its own version of a hook. The empty hooks of the base are
+// left out of the frame's lists. GCC can tell which function a virtual call would reach; elsewhere
+// every component keeps every hook.
+bool HasOwnHook(Component& component, void (Component::*hook)()) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Function = void (*)(Component*);
+    static Component plain;
+    return reinterpret_cast<Function>(component.*hook) != reinterpret_cast<Function>(plain.*hook);
+#pragma GCC diagnostic pop
+#else
+    (void)component;
+    (void)hook;
+    return true;
+#endif
+}
 
 }  // namespace
 
@@ -57,6 +76,10 @@ Scene::~Scene() {
     }
     tweens_.KillAll();
     components_.clear();
+    updaters_.clear();
+    endOfFrameHooks_.clear();
+    fixedUpdaters_.clear();
+    rigidbodies_.clear();
     pendingStart_.clear();
     pendingAwake_.clear();
     objects_.clear();
@@ -127,6 +150,18 @@ void Scene::Register(Component& component) {
         return;
     }
     components_.push_back(&component);
+    if (HasOwnHook(component, &Component::Update)) {
+        updaters_.push_back(&component);
+    }
+    if (HasOwnHook(component, &Component::OnEndOfFrame)) {
+        endOfFrameHooks_.push_back(&component);
+    }
+    if (HasOwnHook(component, &Component::FixedUpdate)) {
+        fixedUpdaters_.push_back(&component);
+    }
+    if (auto* body = dynamic_cast<Rigidbody*>(&component)) {
+        rigidbodies_.push_back(body);
+    }
     pendingStart_.push_back(&component);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&component);
@@ -227,7 +262,7 @@ void Scene::MarkDead(GameObject& object) {
 
 void Scene::FreeDead() {
     // Late children attached to a dying object die with it.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
+    for (std::size_t i = 0; childOfDead_ && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
         if (o != nullptr && !o->dead_) {
             for (Transform* t = o->transform().parent(); t != nullptr; t = t->parent()) {
@@ -238,6 +273,7 @@ void Scene::FreeDead() {
             }
         }
     }
+    childOfDead_ = false;
     for (const auto& o : objects_) {
         if (o->dead_) {
             tweens_.ForgetOwner(o.get());
@@ -247,10 +283,7 @@ void Scene::FreeDead() {
             }
         }
     }
-    auto deadComponent = [](const Component* c) { return c->destroyed_; };
-    std::erase_if(components_, deadComponent);
-    std::erase_if(pendingStart_, deadComponent);
-    std::erase_if(pendingAwake_, deadComponent);
+    DropDestroyedComponents();
     const std::size_t before = objects_.size();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dead_; });
     liveObjects_ -= before - objects_.size();
@@ -297,6 +330,9 @@ void Scene::Destroy(Component& component) {
 }
 
 void Scene::RunComponentDestroys() {
+    if (pendingComponentDestroy_.empty()) {
+        return;
+    }
     std::vector<WeakRef<Component>> due;
     due.swap(pendingComponentDestroy_);
     for (const WeakRef<Component>& ref : due) {
@@ -309,10 +345,7 @@ void Scene::RunComponentDestroys() {
         }
         c->destroyed_ = true;
     }
-    auto deadComponent = [](const Component* c) { return c->destroyed_; };
-    std::erase_if(components_, deadComponent);
-    std::erase_if(pendingStart_, deadComponent);
-    std::erase_if(pendingAwake_, deadComponent);
+    DropDestroyedComponents();
     for (const WeakRef<Component>& ref : due) {
         if (Component* c = ref.get(); c != nullptr && c->destroyed_) {
             std::erase_if(c->gameObject().components_,
@@ -321,11 +354,22 @@ void Scene::RunComponentDestroys() {
     }
 }
 
+void Scene::DropDestroyedComponents() {
+    auto deadComponent = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, deadComponent);
+    std::erase_if(updaters_, deadComponent);
+    std::erase_if(endOfFrameHooks_, deadComponent);
+    std::erase_if(fixedUpdaters_, deadComponent);
+    std::erase_if(rigidbodies_, deadComponent);
+    std::erase_if(pendingStart_, deadComponent);
+    std::erase_if(pendingAwake_, deadComponent);
+}
+
 template <class Hook>
-void Scene::ForEachRunning(Hook hook) {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
+void Scene::ForEachRunning(const std::vector<Component*>& list, Hook hook) {
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
         if (c->started_ && !c->destroyed_ && c->enabled && c->gameObject().activeInHierarchy()) {
             hook(*c);
         }
@@ -345,10 +389,11 @@ void Scene::Tick(float dt) {
     RunPendingStarts();
     // Before every per-frame step: a press on the interface is known as such before map input runs.
     uiPointers_.Dispatch(*this);
-    ForEachRunning([](Component& c) { Guarded(c, "Update", [&c] { c.Update(); }); });
+    ForEachRunning(updaters_, [](Component& c) { Guarded(c, "Update", [&c] { c.Update(); }); });
     RunPendingStarts();
     tweens_.Advance(Time::deltaTime(), Time::unscaledDeltaTime());
-    ForEachRunning([](Component& c) { Guarded(c, "OnEndOfFrame", [&c] { c.OnEndOfFrame(); }); });
+    ForEachRunning(endOfFrameHooks_,
+                   [](Component& c) { Guarded(c, "OnEndOfFrame", [&c] { c.OnEndOfFrame(); }); });
     RunDestroys();
     RunComponentDestroys();
 
@@ -362,7 +407,8 @@ void Scene::Tick(float dt) {
             break;
         }
         Time::BeginFixedStep();
-        ForEachRunning([](Component& c) { Guarded(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
+        ForEachRunning(fixedUpdaters_,
+                       [](Component& c) { Guarded(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
         if (physics_) {
             try {
                 physics_->Step(*this, Time::fixedDeltaTime());
@@ -411,7 +457,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 void Scene::BroadcastApplicationFocus(bool hasFocus) {
-    ForEachRunning([hasFocus](Component& c) {
+    ForEachRunning(components_, [hasFocus](Component& c) {
         Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(hasFocus); });
     });
 }

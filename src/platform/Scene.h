@@ -17,6 +17,7 @@
 
 namespace regolith {
 
+class Rigidbody;
 class SceneManager;
 
 // Owns the objects of one scene and runs its frames.
@@ -108,6 +109,9 @@ public:
     // A scene starts with a RigidbodyWorld; another world (or null, for none) may replace it.
     void SetPhysicsWorld(std::unique_ptr<PhysicsWorld> world) { physics_ = std::move(world); }
     PhysicsWorld* physicsWorld() const { return physics_.get(); }
+    // Every rigid body of the scene that has not been destroyed, in the order they were added
+    // (the physics step walks this instead of searching every object).
+    const std::vector<Rigidbody*>& rigidbodies() const { return rigidbodies_; }
 
     // Scaled seconds this scene has run.
     double sceneTime() const { return sceneTime_; }
@@ -130,7 +134,8 @@ private:
     void MarkDead(GameObject& object);
     void FreeDead();
     template <class Hook>
-    void ForEachRunning(Hook hook);
+    void ForEachRunning(const std::vector<Component*>& list, Hook hook);
+    void DropDestroyedComponents();
 
     std::string name_;
     int buildIndex_;
@@ -138,6 +143,13 @@ private:
     // Creation order; a destroyed object leaves a null until the lists are compacted.
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // The components whose class has the hook, in creation order: most components (renderers,
+    // colliders, parts) have no per-frame work, and the frame need not visit them.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> endOfFrameHooks_;
+    std::vector<Component*> fixedUpdaters_;
+    // Set when something is parented under an object already marked dead.
+    bool childOfDead_ = false;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     std::vector<WeakRef<GameObject>> pendingDestroy_;
@@ -153,6 +165,7 @@ private:
     TweenManager tweens_;
     UIPointerDispatcher uiPointers_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<Rigidbody*> rigidbodies_;
 };
 
 }  // namespace regolith

@@ -62,12 +62,16 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
+        if (parent_->gameObject().dead_) {
+            gameObject().scene().childOfDead_ = true;
+        }
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         localScale_ = parent_ != nullptr ? SafeDiv(worldScale, parent_->lossyScale()) : worldScale;
     }
+    gameObject().RefreshActiveInHierarchy();
     gameObject().scene().AwakeTree(gameObject());
     return true;
 }

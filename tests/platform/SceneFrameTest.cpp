@@ -173,6 +173,48 @@ TEST_F(SceneFrameTest, DisabledComponentsAndInactiveObjectsSkipUpdateAndStartWhe
     EXPECT_EQ(Only(log, "Update"), (Log{"off.Update", "parent.Update", "child.Update"}));
 }
 
+// The frame keeps lists of the components that have each hook and a cached active flag; both must
+// follow inheritance, activation and re-parenting exactly as a walk over every object would.
+class CountsUpdates : public Component {
+public:
+    int updates = 0;
+    int fixedSteps = 0;
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixedSteps; }
+};
+class InheritsUpdates : public CountsUpdates {};
+
+TEST_F(SceneFrameTest, InheritedHooksRunAndActivityFollowsTheHierarchy) {
+    GameObject& parent = scene.CreateGameObject("parent");
+    GameObject& child = scene.CreateGameObject("child", &parent.transform());
+    GameObject& other = scene.CreateGameObject("other");
+    auto& inherited = child.AddComponent<InheritsUpdates>();
+    other.AddComponent<Component>();  // no hooks of its own: nothing to run
+    scene.Tick(0.02f);
+    EXPECT_EQ(inherited.updates, 1);
+    EXPECT_EQ(inherited.fixedSteps, 1);
+
+    parent.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    scene.Tick(0.02f);
+    EXPECT_EQ(inherited.updates, 1);
+
+    child.transform().SetParent(&other.transform());
+    EXPECT_TRUE(child.activeInHierarchy()) << "moved out from under the inactive parent";
+    scene.Tick(0.02f);
+    EXPECT_EQ(inherited.updates, 2);
+
+    other.SetActive(false);
+    child.transform().SetParent(nullptr);
+    EXPECT_TRUE(child.activeInHierarchy());
+    child.transform().SetParent(&parent.transform());
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.SetActive(true);
+    EXPECT_TRUE(child.activeInHierarchy());
+    scene.Tick(0.02f);
+    EXPECT_EQ(inherited.updates, 3);
+}
+
 TEST_F(SceneFrameTest, AwakeOfAnInactiveObjectWaitsForItsActivation) {
     GameObject& holder = scene.CreateGameObject("holder");
     holder.SetActive(false);

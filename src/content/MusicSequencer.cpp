@@ -12,7 +12,7 @@ struct Chord {
     bool minor;
 };
 
-struct TrackSpec {
+struct TrackShape {
     float bpm;
     float keyHz;  // frequency of semitone 0
     std::array<Chord, 4> progression;
@@ -23,7 +23,7 @@ struct TrackSpec {
     std::uint32_t seed;
 };
 
-constexpr std::array<TrackSpec, kMusicTracks> kTracks = {{
+constexpr std::array<TrackShape, kMusicTracks> kTracks = {{
     // Slow and wide: the moon at night.
     {84.0f, 110.0f, {{{0, true}, {8, false}, {3, false}, {10, false}}}, 8, false, false, 900.0f, 11},
     // A march for the armies.
@@ -114,7 +114,7 @@ Buffer ArpNote(float hz, float seconds, bool bell, std::uint32_t seed) {
 }  // namespace
 
 Buffer MusicTrack(int track) {
-    const TrackSpec& s = kTracks[std::size_t(((track % kMusicTracks) + kMusicTracks) % kMusicTracks)];
+    const TrackShape& s = kTracks[std::size_t(((track % kMusicTracks) + kMusicTracks) % kMusicTracks)];
     const float beat = 60.0f / s.bpm;
     const float bar = 4.0f * beat;
     Buffer out;

@@ -31,7 +31,7 @@ float WaveAt(Osc& o, Wave w, float hz) {
 
 }  // namespace
 
-Buffer Explosion(const ExplosionSpec& s) {
+Buffer Explosion(const ExplosionShape& s) {
     Buffer b(std::size_t(Frames(s.seconds)));
     Noise n(s.seed);
     Svf roar;
@@ -61,7 +61,7 @@ Buffer Explosion(const ExplosionSpec& s) {
     return b;
 }
 
-Buffer Gunshot(const GunshotSpec& s) {
+Buffer Gunshot(const GunshotShape& s) {
     Buffer b(std::size_t(Frames(s.seconds)));
     Noise n(s.seed);
     OnePole crackHp;
@@ -93,7 +93,7 @@ Buffer Gunshot(const GunshotSpec& s) {
     return b;
 }
 
-Buffer Zap(const ZapSpec& s) {
+Buffer Zap(const ZapShape& s) {
     Buffer b(std::size_t(Frames(s.seconds)));
     Noise n(s.seed);
     Osc main;
@@ -121,7 +121,7 @@ Buffer Zap(const ZapSpec& s) {
     return b;
 }
 
-Buffer Swish(const SwishSpec& s) {
+Buffer Swish(const SwishShape& s) {
     const float swing = s.thud > 0.0f ? s.seconds * 0.7f : s.seconds;
     Buffer b(std::size_t(Frames(s.seconds)));
     Noise n(s.seed);
@@ -146,7 +146,7 @@ Buffer Swish(const SwishSpec& s) {
     return b;
 }
 
-Buffer Voice(const VoiceSpec& s) {
+Buffer Voice(const VoiceShape& s) {
     Buffer b(std::size_t(Frames(s.seconds)));
     Noise n(s.seed);
     Osc glottis;
@@ -174,7 +174,7 @@ Buffer Voice(const VoiceSpec& s) {
     return b;
 }
 
-Buffer Clang(const ClangSpec& s) {
+Buffer Clang(const ClangShape& s) {
     Buffer b(std::size_t(Frames(s.seconds)));
     Noise n(s.seed);
     OnePole clickHp;
@@ -196,7 +196,7 @@ Buffer Clang(const ClangSpec& s) {
     return b;
 }
 
-Buffer Thud(const ThudSpec& s) {
+Buffer Thud(const ThudShape& s) {
     Buffer b(std::size_t(Frames(s.seconds)));
     Noise n(s.seed);
     Osc o;
@@ -211,14 +211,14 @@ Buffer Thud(const ThudSpec& s) {
     return b;
 }
 
-Buffer Tune(std::initializer_list<NoteSpec> notes, Timbre timbre, float tail, std::uint32_t seed) {
+Buffer Tune(std::initializer_list<NoteShape> notes, Timbre timbre, float tail, std::uint32_t seed) {
     float end = 0.0f;
-    for (const NoteSpec& note : notes) {
+    for (const NoteShape& note : notes) {
         end = std::max(end, note.start + note.seconds);
     }
     Buffer b(std::size_t(Frames(end + tail)));
     std::uint32_t k = 0;
-    for (const NoteSpec& note : notes) {
+    for (const NoteShape& note : notes) {
         const float length = note.seconds + tail;
         Buffer one(std::size_t(Frames(length)));
         Osc a;

@@ -10,7 +10,7 @@
 namespace regolith::synth {
 
 // Noise through a closing low pass over a falling sub-bass thump, with crackle.
-struct ExplosionSpec {
+struct ExplosionShape {
     float seconds = 1.2f;
     float tau = 0.35f;           // loudness decay
     float brightness = 4000.0f;  // opening cutoff of the roar
@@ -20,10 +20,10 @@ struct ExplosionSpec {
     float wobbleHz = 0.0f;   // wet, bubbling cutoff (slime)
     std::uint32_t seed = 1;
 };
-Buffer Explosion(const ExplosionSpec& s);
+Buffer Explosion(const ExplosionShape& s);
 
 // A crack of bright noise, the body of the report and a tail; optional echoes (long guns).
-struct GunshotSpec {
+struct GunshotShape {
     float seconds = 0.3f;
     float crackHz = 2500.0f;  // high pass of the crack
     float crackTau = 0.01f;
@@ -34,12 +34,12 @@ struct GunshotSpec {
     float echo = 0.0f;  // gain of the first echo
     std::uint32_t seed = 1;
 };
-Buffer Gunshot(const GunshotSpec& s);
+Buffer Gunshot(const GunshotShape& s);
 
 enum class Wave { sine, square, saw, triangle };
 
 // A pitched zap gliding from f0 to f1, with vibrato, optional gating and a little noise.
-struct ZapSpec {
+struct ZapShape {
     float seconds = 0.2f;
     float f0 = 1800.0f;
     float f1 = 300.0f;
@@ -53,11 +53,11 @@ struct ZapSpec {
     float harmonic = 0.0f;  // a second voice a fifth up
     std::uint32_t seed = 1;
 };
-Buffer Zap(const ZapSpec& s);
+Buffer Zap(const ZapShape& s);
 
 // Air moved fast: band-passed noise whose centre sweeps, under a bell envelope; optional metal
 // ring and a thud where the swing lands.
-struct SwishSpec {
+struct SwishShape {
     float seconds = 0.18f;
     float f0 = 800.0f;
     float f1 = 3000.0f;
@@ -67,10 +67,10 @@ struct SwishSpec {
     float thudHz = 120.0f;
     std::uint32_t seed = 1;
 };
-Buffer Swish(const SwishSpec& s);
+Buffer Swish(const SwishShape& s);
 
 // A voice-like cry: a buzzing source gliding in pitch through two formant filters.
-struct VoiceSpec {
+struct VoiceShape {
     float seconds = 0.6f;
     float pitch0 = 180.0f;
     float pitch1 = 90.0f;
@@ -81,10 +81,10 @@ struct VoiceSpec {
     float wobbleDepth = 0.0f;
     std::uint32_t seed = 1;
 };
-Buffer Voice(const VoiceSpec& s);
+Buffer Voice(const VoiceShape& s);
 
 // Struck metal: a click over inharmonic partials that ring out.
-struct ClangSpec {
+struct ClangShape {
     float seconds = 0.5f;
     float baseHz = 500.0f;
     std::initializer_list<float> ratios = {1.0f, 2.76f, 5.4f};
@@ -93,10 +93,10 @@ struct ClangSpec {
     float clickHz = 3000.0f;
     std::uint32_t seed = 1;
 };
-Buffer Clang(const ClangSpec& s);
+Buffer Clang(const ClangShape& s);
 
 // A dull blow: a short low sine drop under low-passed noise.
-struct ThudSpec {
+struct ThudShape {
     float seconds = 0.15f;
     float hz = 110.0f;
     float tau = 0.04f;
@@ -104,16 +104,16 @@ struct ThudSpec {
     float noise = 0.6f;
     std::uint32_t seed = 1;
 };
-Buffer Thud(const ThudSpec& s);
+Buffer Thud(const ThudShape& s);
 
 // A short tune of notes, each a decaying tone of the chosen colour.
-struct NoteSpec {
+struct NoteShape {
     float start;
     float seconds;
     float hz;
 };
 enum class Timbre { bell, brass, organ, pluck, growl };
-Buffer Tune(std::initializer_list<NoteSpec> notes, Timbre timbre, float tail = 0.3f, std::uint32_t seed = 1);
+Buffer Tune(std::initializer_list<NoteShape> notes, Timbre timbre, float tail = 0.3f, std::uint32_t seed = 1);
 
 // Long sounds of their own kind.
 Buffer Engine(float seconds, float hz0, float hz1, std::uint32_t seed);   // motor spinning up

@@ -124,6 +124,7 @@ void GodFinger::FingerOneTouch() {
         pressTracked_ = !PressOnInterface();
         if (pressTracked_) {
             clickStart = Time::unscaledTime();
+            clickStartFrame_ = Time::frameCount();
         }
     }
     if (!UI::PrimaryUp()) {
@@ -133,8 +134,10 @@ void GodFinger::FingerOneTouch() {
     const bool tracked = pressTracked_;
     pressTracked_ = false;
     // A press that began on a button (its start was never taken) is no tap, wherever it ends.
-    if (!tracked || PressOnInterface() || UIRaycast::IsPointerOverUI(scene(), PointerPosition()) ||
-        !(clickStop - clickStart < clickSec)) {
+    // A press let go on the very next frame is a tap however long that frame took: a slow frame must
+    // not eat a click.
+    const bool quick = clickStop - clickStart < clickSec || Time::frameCount() - clickStartFrame_ <= 1;
+    if (!tracked || PressOnInterface() || UIRaycast::IsPointerOverUI(scene(), PointerPosition()) || !quick) {
         return;
     }
     int x = 0;

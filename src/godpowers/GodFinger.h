@@ -81,6 +81,7 @@ private:
     void AnnounceChange(Node& node);
 
     bool pressTracked_ = false;
+    std::int64_t clickStartFrame_ = 0;
 };
 
 }  // namespace regolith

@@ -19,7 +19,9 @@
 #include "content/SceneBuilders.h"
 #include "content/SoundExport.h"
 #include "core/GameConfig.h"
+#include "core/ObjectsController.h"
 #include "core/World.h"
+#include "map/BasicMapObject.h"
 #include "platform/Application.h"
 #include "platform/RandomSeed.h"
 #include "platform/Scene.h"
@@ -28,6 +30,7 @@
 #include "presentation/BattleStats.h"
 #include "presentation/WorldHash.h"
 #include "units/Faction.h"
+#include "units/UnitBase.h"
 #include "units/UnitController.h"
 
 namespace {
@@ -133,8 +136,20 @@ nlohmann::ordered_json FactionsJson(const World& world) {
     for (const Faction* faction : world.unitController->factionList) {
         const BattleStats::Side& s = world.battleStats->Of(faction->assetSide);
         const auto alive = static_cast<std::int64_t>(faction->allFactionUnitsList.size());
-        if (s.unitsSpawned == 0 && alive == 0 && s.flagsCaptured == 0) {
+        if (s.unitsSpawned == 0 && alive == 0 && s.flagsCaptured == 0 && faction->gunTurretsList.empty() &&
+            faction->allFactionUnitsBase.empty()) {
             continue;
+        }
+        // What the side's flags grew: its walls and towers, turrets, unit bases and what they made.
+        std::int64_t walls = 0;
+        if (world.objectsController != nullptr) {
+            for (const BasicObject* wall : world.objectsController->walls) {
+                walls += wall != nullptr && wall->alive && wall->factionName == faction->assetSide;
+            }
+        }
+        std::int64_t baseUnits = 0;
+        for (const UnitBase* base : faction->allFactionUnitsBase) {
+            baseUnits += base != nullptr ? static_cast<std::int64_t>(base->spawnedUnits.size()) : 0;
         }
         nlohmann::ordered_json side;
         side["spawned"] = s.unitsSpawned;
@@ -144,6 +159,11 @@ nlohmann::ordered_json FactionsJson(const World& world) {
         side["shotsFired"] = s.shotsFired;
         side["damageDealt"] = s.damageDealt;
         side["flagsCaptured"] = s.flagsCaptured;
+        side["engineers"] = faction->engeneers.size();
+        side["walls"] = walls;
+        side["turrets"] = faction->gunTurretsList.size();
+        side["unitBases"] = faction->allFactionUnitsBase.size();
+        side["unitsOfBases"] = baseUnits;
         out[faction->assetIdString] = side;
     }
     return out;

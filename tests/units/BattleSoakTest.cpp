@@ -51,8 +51,8 @@ struct SideOrder {
 // Four sides of three races in the four quarters of a 256 map, each with a flag of its own near its
 // army, fight for ten minutes of game time. Checked every ten seconds: the registries agree with the
 // scene, the living units stay within what was placed plus what bases, flags and spawners may add,
-// engineers stay within one per owned flag, and the scene's object count levels off instead of
-// growing with every shot.
+// engineers stay within one a side, the bases grow walls and turrets, and the scene's object count
+// levels off instead of growing with every shot.
 TEST(BattleSoakTest, FourArmiesWithFlagsFightForTenMinutes) {
     BattleField::Options options;
     options.seed = 77;
@@ -95,22 +95,25 @@ TEST(BattleSoakTest, FourArmiesWithFlagsFightForTenMinutes) {
         ASSERT_TRUE(problems.empty()) << problems.front() << " (" << problems.size() << " problems)";
 
         int bases = 0;
-        int flagsOwned = 0;
         int living = 0;
         for (const Faction* faction : world.unitController->factionList) {
             bases += static_cast<int>(faction->allFactionUnitsBase.size());
-            flagsOwned += FlagsOf(world, faction->assetSide);
             living += static_cast<int>(faction->allFactionUnitsList.size());
             for (const UnitBase* base : faction->allFactionUnitsBase) {
                 ASSERT_LE(base->spawnedUnits.size(), static_cast<std::size_t>(base->maxUnitCount + 1));
             }
         }
+        // One engineer a side at most: a flag makes one only while its side has none, and it
+        // outlives a lost flag.
+        int engineers = 0;
         for (const SideOrder& s : sides) {
-            ASSERT_LE(EngineersOf(world, s.side), FlagsOf(world, s.side)) << FactionNameToText(s.side);
+            const int own = EngineersOf(world, s.side);
+            ASSERT_LE(own, 1) << FactionNameToText(s.side);
+            engineers += own;
         }
         const int neutral = world.unitController->GetNeutralUnitsCount();
         ASSERT_LE(neutral, neutralCap);
-        ASSERT_LE(living - neutral, placed + bases * 11 + flagsOwned);
+        ASSERT_LE(living - neutral, placed + bases * 11 + engineers);
 
         const std::size_t objects = world.scene().objectCount();
         if (tenSeconds == 6) {
@@ -120,6 +123,13 @@ TEST(BattleSoakTest, FourArmiesWithFlagsFightForTenMinutes) {
             ASSERT_LE(objects, objectsAfterFirstMinute * 3 / 2 + 500) << "scene objects keep growing";
         }
     }
+    // Nothing was built at the start: every wall and turret standing went up by an engineer.
+    int turrets = 0;
+    for (const Faction* faction : world.unitController->factionList) {
+        turrets += static_cast<int>(faction->gunTurretsList.size());
+    }
+    EXPECT_FALSE(world.objectsController->walls.empty());
+    EXPECT_GT(turrets, 0);
 }
 
 }  // namespace

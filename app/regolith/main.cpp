@@ -1,4 +1,4 @@
-// The game: opens a window and runs the game scene.
+// The game: opens a window at the main menu (or at the scene asked for) and runs it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -42,6 +42,8 @@ constexpr const char* kUsage =
     "  --version               show the version and exit\n"
     "  --data-dir DIR          folder of saves and settings\n"
     "  --seed N                replay every random choice of a run\n"
+    "  --scene dashboard|game|shop  the scene to start in (default: dashboard; game when\n"
+    "                          --army, --flag, --zoom or --control are given)\n"
     "  --map-size N            size of the next new map: 128, 256, 384 or 512\n"
     "  --lang en|ru|pt|tr|es   language of every text (stored like the settings' choice)\n"
     "  --window WxH            window size in points (default 1280x720)\n"
@@ -60,6 +62,7 @@ constexpr const char* kUsage =
 struct Options {
     SdlRunner::Options run;
     std::optional<std::uint64_t> seed;
+    std::optional<int> scene;
     std::optional<std::int32_t> mapSize;
     std::optional<GameConfig::Language> lang;
     std::optional<std::string> dataDir;
@@ -205,9 +208,9 @@ int main(int argc, char** argv) {
             args.run.fullscreen = true;
             continue;
         }
-        constexpr std::string_view kWithValue[] = {"--data-dir", "--seed",   "--map-size",   "--lang",
-                                                   "--window",   "--frames", "--screenshot", "--zoom",
-                                                   "--input",    "--control"};
+        constexpr std::string_view kWithValue[] = {"--data-dir", "--seed",    "--map-size",   "--lang",
+                                                   "--window",   "--frames",  "--screenshot", "--zoom",
+                                                   "--input",    "--control", "--scene"};
         if (std::find(std::begin(kWithValue), std::end(kWithValue), a) == std::end(kWithValue) &&
             !BattleArguments::Handles(a)) {
             return fail(Arguments::UnknownOption(a));
@@ -246,6 +249,16 @@ int main(int argc, char** argv) {
             args.run.screenshot = std::string(value);
         } else if (a == "--control") {
             problem = ParsePoint(a, value, args.control);
+        } else if (a == "--scene") {
+            if (value == "dashboard") {
+                args.scene = GameConfig::dashboardBuildIndex;
+            } else if (value == "game") {
+                args.scene = GameConfig::gameSceneBuildIndex;
+            } else if (value == "shop") {
+                args.scene = GameConfig::shopSceneBuildIndex;
+            } else {
+                problem = "--scene needs dashboard, game or shop, not \"" + std::string(value) + "\"";
+            }
         } else if (a == "--input") {
             problem = Arguments::NonEmpty(a, value, "a file name");
             if (!problem) {
@@ -273,8 +286,16 @@ int main(int argc, char** argv) {
     }
     SceneManager scenes;
     RegisterScenes(scenes);
-    if (!scenes.LoadScene(GameConfig::gameSceneBuildIndex)) {
-        std::fprintf(stderr, "regolith: the game scene is missing\n");
+    // Armies, flags, the zoom and unit control only make sense over a map.
+    const bool needsMap = !args.battle.empty() || args.zoom != 0.0f || args.control.has_value();
+    const int start =
+        args.scene.value_or(needsMap ? GameConfig::gameSceneBuildIndex : GameConfig::dashboardBuildIndex);
+    if (!scenes.HasScene(start)) {
+        std::fprintf(stderr, "regolith: scene %d is not part of this build yet\n", start);
+        return 1;
+    }
+    if (!scenes.LoadScene(start)) {
+        std::fprintf(stderr, "regolith: scene %d could not be loaded\n", start);
         return 1;
     }
     if (args.mapSize) {

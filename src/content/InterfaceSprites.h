@@ -25,9 +25,16 @@ public:
     Sprite dashboardIcon;
     Sprite rotateLeftIcon;
     Sprite rotateRightIcon;
+    // Nine-sliced: a window's frame, a button's body, and the two faces of a switch.
+    Sprite windowFrame;
+    Sprite buttonFrame;
+    Sprite onBtnSprite;
+    Sprite offBtnSprite;
+    Sprite settingsIcon;
+    Sprite closeIcon;
 
 private:
-    Texture2D& NewTexture(const char* name);
+    Texture2D& NewTexture(const char* name, int size = 32);
 
     std::vector<std::unique_ptr<Texture2D>> textures_;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/DashboardWindows.h"
+#include "content/GameWindows.h"
 #include "content/InterfaceBuilder.h"
 #include "content/InterfaceSprites.h"
 #include "content/MapContent.h"
@@ -18,6 +20,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
 #include "presentation/LocalizedTextManager.h"
+#include "presentation/WindowsController.h"
 
 namespace regolith {
 
@@ -25,84 +28,18 @@ namespace {
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kCounterSize{120.0f, 60.0f};
-constexpr Vector2 kStepButtonSize{60.0f, 60.0f};
 
 InterfaceSprites& AddInterfaceSprites(Scene& scene) {
     return scene.CreateGameObject("InterfaceSprites").AddComponent<InterfaceSprites>();
-}
-
-// A number (or text) between its "less" and "more" buttons, on one row of the dashboard.
-template <class Less, class More>
-Text& AddStepper(InterfaceBuilder& ui, const char* name, float y, Less less, More more) {
-    const std::string base(name);
-    ui.AddButton((base + "LessButton").c_str(), kCentre, {-130.0f, y}, kStepButtonSize, less);
-    ui.AddButton((base + "MoreButton").c_str(), kCentre, {130.0f, y}, kStepButtonSize, more);
-    return ui.AddLabel((base + "Text").c_str(), kCentre, {0.0f, y}, kCounterSize);
 }
 
 }  // namespace
 
 void BuildDashboardScene(Scene& scene) {
     World& world = AddControllersInStartOrder(scene, GameConfig::SceneName::dashBoard);
-    GameConfig& config = *world.gameConfig;
     InterfaceSprites& sprites = AddInterfaceSprites(scene);
     InterfaceBuilder ui(scene);
-
-    config.mapThemeImage = &ui.AddImage("MapThemeImage", kCentre, {0.0f, 220.0f}, {320.0f, 120.0f});
-    config.violetThemeSprite = &sprites.violetTheme;
-    config.redThemeSprite = &sprites.redTheme;
-    config.UpdateMapThemeSprite(0);
-
-    config.mapSizeText = &AddStepper(
-        ui, "MapSize", 120.0f, [&config] { config.SetSmallerSizeMapList(); },
-        [&config] { config.SetBigerSizeMapList(); });
-    config.startFlagsText = &AddStepper(
-        ui, "StartFlags", 40.0f, [&config] { config.RemoveStartFlagCount(); },
-        [&config] { config.AddStartFlagCount(); });
-    config.enemySpawnerText = &AddStepper(
-        ui, "EnemySpawners", -40.0f, [&config] { config.RemoveEnemySpawner(); },
-        [&config] { config.AddEnemySpawner(); });
-    Button& newGame = ui.AddButton("NewGameButton", kCentre, {0.0f, -160.0f}, {320.0f, 80.0f},
-                                   [&config] { config.GoToNewGame(); });
-    newGame.gameObject().GetComponent<Image>()->sprite = &sprites.blueBackground;
-    ui.AddLocalizedLabel("NewGameText", "play", kCentre, {0.0f, 0.0f}, {300.0f, 70.0f}, &newGame.transform(),
-                         34, FontStyle::Bold);
-
-    // What each row sets, to the left of its buttons.
-    constexpr Vector2 kTitleSize{240.0f, 60.0f};
-    const auto rowTitle = [&ui, &kTitleSize](const char* name, const char* key, float y) {
-        ui.AddLocalizedLabel(name, key, kCentre, {-300.0f, y}, kTitleSize, nullptr, 24).alignment =
-            TextAnchor::MiddleRight;
-    };
-    rowTitle("MapSizeTitle", "mapSizeTitle", 120.0f);
-    rowTitle("StartFlagsTitle", "startFlagsTitle", 40.0f);
-    rowTitle("EnemySpawnersTitle", "spawnersTitle", -40.0f);
-
-    // The language buttons, each named in its own language, along the bottom.
-    if (LocalizedTextManager* texts = world.localizedTextManager) {
-        struct LanguageButton {
-            const char* name;
-            const char* key;
-            void (LocalizedTextManager::*choose)();
-        };
-        const LanguageButton languages[] = {
-            {"LanguageEnButton", "langEnglish", &LocalizedTextManager::SetEnglishText},
-            {"LanguageRuButton", "langRussian", &LocalizedTextManager::SetRussianText},
-            {"LanguagePtButton", "langPortuguese", &LocalizedTextManager::SetPortugueseText},
-            {"LanguageTrButton", "langTurkish", &LocalizedTextManager::SetTurkishText},
-            {"LanguageEsButton", "langSpanish", &LocalizedTextManager::SetSpainText}};
-        float x = -260.0f;
-        for (const LanguageButton& l : languages) {
-            Button& button = ui.AddButton(l.name, kCentre, {x, -250.0f}, {120.0f, 50.0f},
-                                          [texts, choose = l.choose] { (texts->*choose)(); });
-            button.gameObject().GetComponent<Image>()->color = Color(0.2f, 0.22f, 0.3f, 1.0f);
-            ui.AddLocalizedLabel((std::string(l.name) + "Text").c_str(), l.key, kCentre, {0.0f, 0.0f},
-                                 {112.0f, 44.0f}, &button.transform(), 20);
-            x += 130.0f;
-        }
-    }
-
+    BuildDashboardWindows(scene, world, ui, sprites);
     // Last, so it covers everything while it is closed.
     world.blindsController->blind = &ui.AddBlindPanel();
 }
@@ -168,6 +105,14 @@ void BuildGameScene(Scene& scene) {
 
     BuildToolBar(scene, world, ui);
     AddUnitControlInterface(scene, world, ui, sprites);
+    // The settings lead to every other window; over the tool bar, under the blind.
+    BuildGameWindows(scene, world, ui, sprites);
+    if (WindowsController* windows = world.windowsController) {
+        withIcon(ui.AddButton("SettingsButton", kTopRight, {-230.0f, -50.0f}, {80.0f, 80.0f},
+                              [windows] { windows->SwitchSettingsControlWindow(); }),
+                 sprites.settingsIcon);
+        caption("SettingsCaption", "settings", kTopRight, {-230.0f, -112.0f});
+    }
     world.blindsController->blind = &ui.AddBlindPanel();
 }
 

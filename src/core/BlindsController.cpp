@@ -12,8 +12,8 @@ void BlindsController::Start() {
         return;
     }
     Transform* panel = blind;
-    Tweens::LocalMoveY(*panel, 0.0f, kSnapTime).OnComplete([panel] {
-        Tweens::LocalMoveY(*panel, kOpenHeight, kSlideTime);
+    Tweens::LocalMoveY(*panel, 0.0f, kSnapTime).SetUnscaled().OnComplete([panel] {
+        Tweens::LocalMoveY(*panel, kOpenHeight, kSlideTime).SetUnscaled();
     });
 }
 
@@ -26,7 +26,7 @@ void BlindsController::CloseBlind(std::function<void()> onClosed) {
     }
     // A close during the opening slide takes over from it instead of fighting it.
     Tweens::Kill(*blind);
-    Tweens::LocalMoveY(*blind, 0.0f, kSlideTime).OnComplete(std::move(onClosed));
+    Tweens::LocalMoveY(*blind, 0.0f, kSlideTime).SetUnscaled().OnComplete(std::move(onClosed));
 }
 
 }  // namespace regolith

@@ -17,7 +17,8 @@ public:
 
     Transform* blind = nullptr;
 
-    // Snaps the panel over the screen, then slides it away.
+    // Snaps the panel over the screen, then slides it away. Slides run on unscaled time: a slowed
+    // or stopped clock never traps the player behind the blind.
     void Start() override;
     // Slides the panel over the screen and runs onClosed when it is there; at once without a panel.
     void CloseBlind(std::function<void()> onClosed);

@@ -129,6 +129,7 @@ public:
 
     static constexpr int dashboardBuildIndex = 0;
     static constexpr int gameSceneBuildIndex = 1;
+    static constexpr int shopSceneBuildIndex = 2;
 
     static constexpr std::int32_t kMinEnemySpawners = 0;
     static constexpr std::int32_t kMaxEnemySpawners = 5;

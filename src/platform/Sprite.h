@@ -19,6 +19,9 @@ struct Sprite {
     // In normalised sprite coordinates: (0.5, 0.5) is the centre.
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    // Nine-slice edges in texture pixels (left, bottom, right, top): a sliced image keeps them at
+    // their size and stretches only the middle.
+    Vector4 border;
 
     // The sprite of a rectangle of the texture.
     static Sprite Create(Texture2D& texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},

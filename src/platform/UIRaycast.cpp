@@ -5,6 +5,8 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Graphic.h"
+#include "platform/RectMask2D.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 
 namespace regolith {
@@ -19,6 +21,13 @@ void CollectHits(const GameObject& object, Vector2 point, std::vector<Graphic*>&
     for (Graphic* g : object.GetComponents<Graphic>()) {
         if (g->IsHitBy(point)) {
             out.push_back(g);
+        }
+    }
+    // Outside a scroll view's rectangle its content answers nothing.
+    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask != nullptr && mask->enabled) {
+        const RectTransform* rect = object.GetComponent<RectTransform>();
+        if (rect != nullptr && !rect->ContainsScreenPoint(point)) {
+            return;
         }
     }
     for (const Transform* child : object.transform().children()) {

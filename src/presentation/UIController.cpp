@@ -29,6 +29,12 @@ void UIController::Start() {
     }
 }
 
+void UIController::SetInfoText(const std::string& text) {
+    if (infoText != nullptr) {
+        infoText->text = text;
+    }
+}
+
 void UIController::SetMoveIcon() {
     if (brushOrMoveImage != nullptr) {
         brushOrMoveImage->sprite = moveIcon;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -21,6 +22,21 @@ class UIController : public Component {
 public:
     World* world = nullptr;
 
+    // The text of the information window.
+    Text* infoText = nullptr;
+    // The titles of the six save slots, in the save list and in the load list.
+    Text* save0title = nullptr;
+    Text* save1title = nullptr;
+    Text* save2title = nullptr;
+    Text* save3title = nullptr;
+    Text* save4title = nullptr;
+    Text* save5title = nullptr;
+    Text* load0title = nullptr;
+    Text* load1title = nullptr;
+    Text* load2title = nullptr;
+    Text* load3title = nullptr;
+    Text* load4title = nullptr;
+    Text* load5title = nullptr;
     Text* buttonsDescriptionText = nullptr;
     ButtonsTextHideTweener* buttonsTextHideTweener = nullptr;
     // The strip's content rectangle and its height.
@@ -45,6 +61,7 @@ public:
     void Awake() override;
     void Start() override;
 
+    void SetInfoText(const std::string& text);
     void MoveOrPaintBrushState();
     void SetMoveIcon();
     void SetPaintIcon();

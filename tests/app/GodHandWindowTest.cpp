@@ -138,9 +138,10 @@ TEST(GodHandWindow, ArmiesWallsSlimeAndANukeShowInThePicture) {
     std::ofstream(dir / "input.txt") << s.text();
     const fs::path png = dir / "frame.png";
     const std::string command = "'" + std::string(REGOLITH_BINARY) + "' --data-dir '" +
-                                (dir / "data").string() + "' --seed 7 --window " + std::to_string(kW) + "x" +
-                                std::to_string(kH) + " --frames " + std::to_string(frames) + " --input '" +
-                                (dir / "input.txt").string() + "' --screenshot '" + png.string() + "'";
+                                (dir / "data").string() + "' --scene game --seed 7 --window " +
+                                std::to_string(kW) + "x" + std::to_string(kH) + " --frames " +
+                                std::to_string(frames) + " --input '" + (dir / "input.txt").string() +
+                                "' --screenshot '" + png.string() + "'";
     ASSERT_EQ(RunInVirtualDisplay(command, (dir / "log.txt").string()), 0) << "see " << (dir / "log.txt");
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load(png.c_str(), &w, &h, &channels, 4);

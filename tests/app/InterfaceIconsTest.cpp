@@ -11,8 +11,10 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Sprite.h"
+#include "platform/Text.h"
 #include "platform/Texture2D.h"
 #include "platform/Transform.h"
+#include "presentation/LocalizedTextItem.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ bool HasShape(const Sprite* sprite) {
     return ink && clear;
 }
 
-// No button of the game screen is a plain square: each has a coloured background and an icon on it.
+// No button of the game screen is a plain square: each has a coloured background and an icon or a
+// caption on it.
 TEST(GameSceneButtons, EachShowsABackgroundAndAnIcon) {
     const fs::path dir = fs::path(::testing::TempDir()) / "regolith-icons";
     fs::remove_all(dir);
@@ -51,6 +54,11 @@ TEST(GameSceneButtons, EachShowsABackgroundAndAnIcon) {
         for (const Transform* child : object.transform().children()) {
             const Image* image = child->gameObject().GetComponent<Image>();
             icon = icon || (image != nullptr && HasShape(image->sprite));
+            const Text* caption = child->gameObject().GetComponent<Text>();
+            // A localised caption gets its text at the scene's first frame.
+            icon = icon ||
+                   (caption != nullptr && (!caption->text.empty() ||
+                                           child->gameObject().GetComponent<LocalizedTextItem>() != nullptr));
         }
         EXPECT_TRUE(icon) << object.name;
     }

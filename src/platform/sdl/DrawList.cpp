@@ -14,6 +14,7 @@
 #include "platform/Mesh.h"
 #include "platform/MeshFilter.h"
 #include "platform/ParticleSystem.h"
+#include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
@@ -58,6 +59,40 @@ Rect SpriteUv(const Sprite* sprite) {
 
 const Texture2D* SpriteTexture(const Sprite* sprite) {
     return sprite != nullptr ? sprite->texture : nullptr;
+}
+
+// Clamps the triangles of axis-aligned quads into a rectangle, carrying their texture coordinates
+// along the same linear map; the two triangles of a quad then still tile exactly the clipped quad.
+void ClipTriangles(std::vector<QuadVertex>& vertices, std::size_t first, const Rect& clip) {
+    for (std::size_t t = first; t + 2 < vertices.size(); t += 3) {
+        QuadVertex* v = &vertices[t];
+        float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+        for (int i = 1; i < 3; ++i) {
+            x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+            y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+        }
+        if (x0 >= clip.xMin() && x1 <= clip.xMax() && y0 >= clip.yMin() && y1 <= clip.yMax()) {
+            continue;
+        }
+        // Texture coordinates as an affine function of the position, from the three corners.
+        const float ax = v[1].x - v[0].x, ay = v[1].y - v[0].y, bx = v[2].x - v[0].x, by = v[2].y - v[0].y;
+        const float det = ax * by - ay * bx;
+        if (std::abs(det) < 1e-9f) {
+            continue;
+        }
+        const float du1 = v[1].u - v[0].u, du2 = v[2].u - v[0].u, dv1 = v[1].v - v[0].v,
+                    dv2 = v[2].v - v[0].v;
+        const float ux = (du1 * by - du2 * ay) / det, uy = (du2 * ax - du1 * bx) / det;
+        const float vx = (dv1 * by - dv2 * ay) / det, vy = (dv2 * ax - dv1 * bx) / det;
+        const QuadVertex origin = v[0];
+        for (int i = 0; i < 3; ++i) {
+            v[i].x = std::clamp(v[i].x, clip.xMin(), clip.xMax());
+            v[i].y = std::clamp(v[i].y, clip.yMin(), clip.yMax());
+            const float dx = v[i].x - origin.x, dy = v[i].y - origin.y;
+            v[i].u = origin.u + ux * dx + uy * dy;
+            v[i].v = origin.v + vx * dx + vy * dy;
+        }
+    }
 }
 
 void AddRange(std::vector<TriangleRange>& ranges, const Texture2D* texture, std::size_t first,
@@ -584,6 +619,42 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
         if (fill <= 0.0f) {
             return;
         }
+        const Sprite* sprite = image.sprite;
+        if (image.type == Image::Type::Sliced && sprite != nullptr && sprite->texture != nullptr &&
+            (sprite->border.x > 0 || sprite->border.y > 0 || sprite->border.z > 0 || sprite->border.w > 0)) {
+            // The edges keep their size (one texture pixel per canvas unit), shrunk evenly where the
+            // element is smaller than its two edges; only the middle stretches.
+            const float k = canvasScale_ * 100.0f / std::max(sprite->pixelsPerUnit, 1e-3f);
+            float l = sprite->border.x * k, b = sprite->border.y * k, r = sprite->border.z * k,
+                  t = sprite->border.w * k;
+            const float fitX = l + r > rect.width ? rect.width / (l + r) : 1.0f;
+            const float fitY = b + t > rect.height ? rect.height / (b + t) : 1.0f;
+            l *= fitX, r *= fitX, b *= fitY, t *= fitY;
+            const float tw = float(sprite->texture->width()), th = float(sprite->texture->height());
+            const float xs[4] = {rect.xMin(), rect.xMin() + l, rect.xMax() - r, rect.xMax()};
+            const float ys[4] = {rect.yMin(), rect.yMin() + b, rect.yMax() - t, rect.yMax()};
+            const float us[4] = {sprite->rect.xMin() / tw, (sprite->rect.xMin() + sprite->border.x) / tw,
+                                 (sprite->rect.xMax() - sprite->border.z) / tw, sprite->rect.xMax() / tw};
+            const float vs[4] = {sprite->rect.yMin() / th, (sprite->rect.yMin() + sprite->border.y) / th,
+                                 (sprite->rect.yMax() - sprite->border.w) / th, sprite->rect.yMax() / th};
+            for (int j = 0; j < 3; ++j) {
+                for (int i = 0; i < 3; ++i) {
+                    if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) {
+                        continue;
+                    }
+                    const Vector3 c[4] = {{xs[i], ys[j], 0},
+                                          {xs[i + 1], ys[j], 0},
+                                          {xs[i + 1], ys[j + 1], 0},
+                                          {xs[i], ys[j + 1], 0}};
+                    AddQuad(uiVertices, c, Rect::MinMaxRect(us[i], vs[j], us[i + 1], vs[j + 1]), color);
+                }
+            }
+            if (clip_ != nullptr) {
+                ClipTriangles(uiVertices, first, *clip_);
+            }
+            AddRange(uiRanges, SpriteTexture(sprite), first, uiVertices.size() - first);
+            return;
+        }
         Rect shown = rect;
         const bool linear = image.type != Image::Type::Filled || fill >= 1.0f ||
                             image.fillMethod == Image::FillMethod::Horizontal ||
@@ -646,6 +717,9 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
                                                      vertex(RectEdgePoint(rect, centre, a1))});
             }
         }
+        if (clip_ != nullptr) {
+            ClipTriangles(uiVertices, first, *clip_);
+        }
         AddRange(uiRanges, SpriteTexture(image.sprite), first, uiVertices.size() - first);
     };
 
@@ -677,19 +751,29 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
                                   {pen + g->x0 * scale, baseline + g->y1 * scale, 0}};
             AddQuad(uiVertices, c, Rect::MinMaxRect(g->u0, g->v0, g->u1, g->v1), color);
         }
+        if (clip_ != nullptr) {
+            ClipTriangles(uiVertices, first, *clip_);
+        }
         AddRange(uiRanges, font_->texture(), first, uiVertices.size() - first);
     };
 
     for (const Canvas* canvas : canvases) {
         const float canvasScale = canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
+        canvasScale_ = canvasScale;
+        clip_ = nullptr;
         std::function<void(const Transform&)> visit = [&](const Transform& t) {
             const GameObject& object = t.gameObject();
             if (!object.activeSelf()) {
                 return;
             }
             const RectTransform* rt = object.GetComponent<RectTransform>();
+            const Rect* outerClip = clip_;
+            Rect ownClip;
             if (rt != nullptr) {
                 const Rect rect = rt->ScreenRect();
+                if (clip_ != nullptr && !rect.Overlaps(*clip_)) {
+                    return;  // wholly outside its scroll view, children included
+                }
                 for (const auto& c : object.components()) {
                     if (!c->enabled) {
                         continue;
@@ -700,10 +784,20 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
                         addText(*label, rect, canvasScale);
                     }
                 }
+                if (const auto* mask = object.GetComponent<RectMask2D>(); mask != nullptr && mask->enabled) {
+                    ownClip = rect;
+                    if (clip_ != nullptr) {
+                        ownClip = Rect::MinMaxRect(
+                            std::max(rect.xMin(), clip_->xMin()), std::max(rect.yMin(), clip_->yMin()),
+                            std::min(rect.xMax(), clip_->xMax()), std::min(rect.yMax(), clip_->yMax()));
+                    }
+                    clip_ = &ownClip;
+                }
             }
             for (const Transform* child : t.children()) {
                 visit(*child);
             }
+            clip_ = outerClip;
         };
         if (canvas->gameObject().activeInHierarchy()) {
             visit(canvas->transform());

@@ -148,6 +148,9 @@ private:
     const TextLayoutResult& LayoutOf(const Text& text, float width, float height, float canvasScale);
 
     const FontAtlas* font_ = nullptr;
+    // While gathering the interface: the scale of the canvas drawn, and the scroll view clip in force.
+    float canvasScale_ = 1.0f;
+    const Rect* clip_ = nullptr;
     std::unordered_map<const Text*, CachedText> textCache_;
     std::uint64_t interfaceFrame_ = 0;
     Found found_;

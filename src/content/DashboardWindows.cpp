@@ -1,0 +1,243 @@
+#include "content/DashboardWindows.h"
+
+#include <string>
+
+#include "content/GameWindows.h"
+#include "content/InterfaceBuilder.h"
+#include "content/InterfaceSprites.h"
+#include "content/WindowBuilder.h"
+#include "core/GameConfig.h"
+#include "core/World.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Text.h"
+#include "presentation/DashboardButtonController.h"
+#include "presentation/DashboardWindowsController.h"
+#include "presentation/SoundLibrary.h"
+
+namespace regolith {
+
+namespace {
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTop = WindowBuilder::kTop;
+constexpr Vector2 kWindowSize{760.0f, 480.0f};
+
+// Keeps the ready-made maps alive as long as the buttons that point at them.
+class ReadyMapList : public Component {
+public:
+    std::vector<MapPrefub> maps;
+};
+
+}  // namespace
+
+std::vector<MapPrefub> ReadyMadeMaps(const InterfaceSprites&) {
+    return {};
+}
+
+void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
+                           const InterfaceSprites& sprites) {
+    DashboardWindowsController& c =
+        scene.CreateGameObject("DashboardWindowsController").AddComponent<DashboardWindowsController>();
+    world.dashboardWindowsController = &c;
+    DashboardButtonController& shop =
+        scene.CreateGameObject("DashboardButtonController").AddComponent<DashboardButtonController>();
+    WindowBuilder windows(ui, sprites);
+    GameConfig& config = *world.gameConfig;
+
+    // The menu itself: the game's name and one button per way on.
+    {
+        Text& name = ui.AddLabel("GameTitle", kTop, {0.0f, -70.0f}, {600.0f, 90.0f}, nullptr, 64);
+        name.text = "REGOLITH";
+        name.fontStyle = FontStyle::Bold;
+        c.dashboardUi.push_back(&name.gameObject());
+        struct Entry {
+            const char* name;
+            const char* key;
+            std::function<void()> press;
+        };
+        std::vector<Entry> entries = {
+            {"MenuNewGameButton", "newGameTitle", [&c] { c.ShowNewGameWindow(); }},
+            {"MenuLoadButton", "loadGameTitle", [&c] { c.ShowLoadingWindow(); }},
+            {"MenuMapsButton", "chooseMapTitle", [&c] { c.ShowSelectWindow(); }},
+            {"MenuSettingsButton", "settingsTitle", [&c] { c.ShowSettingsWindow(); }},
+            {"MenuStoryButton", "storyTitle", [&c] { c.ShowStoryWindow(); }},
+        };
+        // The shop's button appears once the shop's scene is there to go to.
+        if (scene.manager() != nullptr && scene.manager()->HasScene(GameConfig::shopSceneBuildIndex)) {
+            entries.push_back({"MenuShopButton", "shop", [&shop] { shop.GoToUnitShop(); }});
+        }
+        entries.push_back({"MenuExitButton", "exitGame", [&c] { c.GameExit(); }});
+        // Two columns under the title.
+        const int rows = int(entries.size() + 1) / 2;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const int col = int(i) / rows, row = int(i) % rows;
+            Button& b = windows.AddTextButton(entries[i].name, entries[i].key, ui.canvas(),
+                                              {col == 0 ? -170.0f : 170.0f, -190.0f - 90.0f * float(row)},
+                                              {300.0f, 72.0f}, entries[i].press, 28);
+            c.dashboardUi.push_back(&b.gameObject());
+        }
+    }
+
+    // New game: a fresh map of one's own, or a ready-made one.
+    c.newGameWindow = &windows.AddWindow("NewGameWindow", "newGameTitle", WindowSide::toToMinus60Window,
+                                         kWindowSize, [&c] { c.HideNewGameWindow(); });
+    {
+        Transform& body = c.newGameWindow->transform();
+        windows.AddTextButton(
+            "NewGameGenerateButton", "generateMapTitle", body, {-170.0f, -220.0f}, {300.0f, 110.0f},
+            [&c] { c.ShowGenerateWindow(); }, 28);
+        windows.AddTextButton(
+            "NewGameMapsButton", "chooseMapTitle", body, {170.0f, -220.0f}, {300.0f, 110.0f},
+            [&c] { c.ShowSelectWindow(); }, 28);
+    }
+
+    // Generating: size, flags and spawners of the new map, then play.
+    c.generateMapWindow =
+        &windows.AddWindow("GenerateMapWindow", "generateMapTitle", WindowSide::toToMinus60Window,
+                           kWindowSize, [&c] { c.HideGenerateMapWindow(); });
+    {
+        Transform& body = c.generateMapWindow->transform();
+        config.mapThemeImage = &ui.AddImage("MapThemeImage", kTop, {0.0f, -100.0f}, {280.0f, 60.0f}, &body);
+        config.mapThemeImage->raycastTarget = false;
+        config.violetThemeSprite = &sprites.violetTheme;
+        config.redThemeSprite = &sprites.redTheme;
+        config.UpdateMapThemeSprite(0);
+        config.mapSizeText = &windows.AddStepper(
+            "MapSize", "mapSizeTitle", body, {-10.0f, -170.0f}, [&config] { config.SetSmallerSizeMapList(); },
+            [&config] { config.SetBigerSizeMapList(); });
+        config.mapSizeText->gameObject().GetComponent<RectTransform>()->sizeDelta = {150.0f, 44.0f};
+        config.mapSizeText->gameObject().GetComponent<RectTransform>()->anchoredPosition = {60.0f, -170.0f};
+        // The size label is wider than a number: its "+" moves out.
+        body.Find("MapSizeMoreButton")->gameObject().GetComponent<RectTransform>()->anchoredPosition = {
+            160.0f, -170.0f};
+        config.startFlagsText = &windows.AddStepper(
+            "StartFlags", "startFlagsTitle", body, {-10.0f, -240.0f},
+            [&config] { config.RemoveStartFlagCount(); }, [&config] { config.AddStartFlagCount(); });
+        config.enemySpawnerText = &windows.AddStepper(
+            "EnemySpawners", "spawnersTitle", body, {-10.0f, -310.0f},
+            [&config] { config.RemoveEnemySpawner(); }, [&config] { config.AddEnemySpawner(); });
+        Button& play = ui.AddButton(
+            "NewGameButton", kTop, {0.0f, -405.0f}, {300.0f, 76.0f}, [&config] { config.GoToNewGame(); },
+            &body);
+        play.gameObject().GetComponent<Image>()->sprite = &sprites.onBtnSprite;
+        play.gameObject().GetComponent<Image>()->type = Image::Type::Sliced;
+        ui.AddLocalizedLabel("NewGameText", "play", kCentre, {0.0f, 0.0f}, {280.0f, 66.0f}, &play.transform(),
+                             34, FontStyle::Bold);
+    }
+
+    // The ready-made maps, each a button that describes its map.
+    c.chooseMapWindow = &windows.AddWindow("ChooseMapWindow", "chooseMapTitle", WindowSide::toToMinus60Window,
+                                           kWindowSize, [&c] { c.HideSelectMapWindow(); });
+    {
+        Transform& body = c.chooseMapWindow->transform();
+        auto& list = scene.CreateGameObject("ReadyMapList").AddComponent<ReadyMapList>();
+        list.maps = ReadyMadeMaps(sprites);
+        if (list.maps.empty()) {
+            windows
+                .AddParagraph("NoReadyMapsText", "noReadyMaps", body, {0.0f, -100.0f},
+                              {kWindowSize.x - 80.0f, 120.0f}, 24)
+                .alignment = TextAnchor::UpperCenter;
+        }
+        for (std::size_t i = 0; i < list.maps.size(); ++i) {
+            const std::string base = "MapButton" + std::to_string(i);
+            const Vector2 at{-240.0f + 240.0f * float(i % 3), -150.0f - 170.0f * float(i / 3)};
+            Button& button = ui.AddButton(
+                base.c_str(), kTop, at, {220.0f, 150.0f}, [] {}, &body);
+            auto& mapButton = button.gameObject().AddComponent<UiMapButton>();
+            mapButton.map = &list.maps[i];
+            mapButton.mapImage = button.gameObject().GetComponent<Image>();
+            button.onClick.AddListener([&mapButton] { mapButton.SetMapInfo(); });
+            ui.AddLabel((base + "Name").c_str(), {0.5f, 0.0f}, {0.0f, 20.0f}, {210.0f, 36.0f},
+                        &button.transform(), 22)
+                .text = list.maps[i].mapName;
+        }
+    }
+
+    // One map described, and the way to load it.
+    c.mapInfoWindow = &windows.AddWindow("MapInfoWindow", "mapInfoTitle", WindowSide::toToMinus60Window,
+                                         kWindowSize, [&c] { c.HideMapInfoWindow(); });
+    {
+        Transform& body = c.mapInfoWindow->transform();
+        c.mapInfoImage = &ui.AddImage("MapInfoImage", kTop, {-170.0f, -220.0f}, {300.0f, 260.0f}, &body);
+        c.mapInfoImage->raycastTarget = false;
+        c.mapNameDashboard = &ui.AddLabel("MapNameText", kTop, {170.0f, -140.0f}, {320.0f, 60.0f}, &body, 30);
+        c.mapSizeTextDashboard =
+            &ui.AddLabel("MapSizeInfoText", kTop, {170.0f, -210.0f}, {320.0f, 50.0f}, &body, 24);
+        // Until a map is chosen.
+        c.mapNameDashboard->text = "\u2014";
+        c.mapSizeTextDashboard->text = "\u2014";
+    }
+
+    // Settings of the menu: the volumes and the language.
+    c.settingsWindow = &windows.AddWindow("SettingsWindow", "settingsTitle", WindowSide::toToMinus60Window,
+                                          kWindowSize, [&c] { c.HideSettingsWindow(); });
+    {
+        Transform& body = c.settingsWindow->transform();
+        SoundLibrary* sounds = world.soundLibrary;
+        Text& music = windows.AddStepper(
+            "MusicVolume", "musicVolume", body, {-10.0f, -120.0f},
+            [sounds] {
+                if (sounds)
+                    sounds->MinusMusicVolume();
+            },
+            [sounds] {
+                if (sounds)
+                    sounds->PlusMusicVolume();
+            });
+        Text& effects = windows.AddStepper(
+            "SoundsVolume", "soundsVolume", body, {-10.0f, -200.0f},
+            [sounds] {
+                if (sounds)
+                    sounds->MinusSoundsVolume();
+            },
+            [sounds] {
+                if (sounds)
+                    sounds->PlusSoundsVolume();
+            });
+        if (sounds != nullptr) {
+            sounds->musicVolumeText = &music;
+            sounds->soundsVolumeText = &effects;
+        }
+        ui.AddLocalizedLabel("LanguageTitle", "languageTitle", kTop, {0.0f, -280.0f}, {400.0f, 40.0f}, &body,
+                             24);
+        AddLanguageRow(windows, world, body, -340.0f);
+    }
+
+    // The saved games: six slots with their titles.
+    c.loadingWindow = &windows.AddWindow("LoadingWindow", "loadGameTitle", WindowSide::toToMinus60Window,
+                                         kWindowSize, [&c] { c.HideLoadingWindow(); });
+    for (int i = 0; i < 6; ++i) {
+        const std::string base = "DashboardLoadSlot" + std::to_string(i);
+        const Vector2 at{i % 2 == 0 ? -175.0f : 175.0f, -120.0f - 100.0f * float(i / 2)};
+        Button& slot = windows.AddSignButton((base + "Button").c_str(), "", c.loadingWindow->transform(), at,
+                                             {330.0f, 84.0f}, [] {});
+        ui.AddLocalizedLabel((base + "Caption").c_str(), "slotTitle", kCentre, {-20.0f, 18.0f},
+                             {240.0f, 34.0f}, &slot.transform(), 22);
+        ui.AddLabel((base + "Number").c_str(), kCentre, {120.0f, 18.0f}, {40.0f, 34.0f}, &slot.transform(),
+                    22)
+            .text = std::to_string(i + 1);
+        ui.AddLocalizedLabel((base + "Title").c_str(), "empty", kCentre, {0.0f, -18.0f}, {300.0f, 34.0f},
+                             &slot.transform(), 20);
+    }
+
+    // The story of the first run.
+    c.storyWindow = &windows.AddWindow("StoryWindow", "storyTitle", WindowSide::toToMinus60Window,
+                                       kWindowSize, [&c] { c.HideStoryWindow(); });
+    {
+        Transform& body = c.storyWindow->transform();
+        const char* parts[] = {"story1", "story2", "story3", "story4"};
+        float y = -80.0f;
+        for (const char* key : parts) {
+            windows.AddParagraph((std::string("Story") + key).c_str(), key, body, {0.0f, y},
+                                 {kWindowSize.x - 80.0f, 86.0f}, 22);
+            y -= 94.0f;
+        }
+    }
+}
+
+}  // namespace regolith

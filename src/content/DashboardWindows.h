@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "presentation/UiMapButton.h"
+
+namespace regolith {
+
+class InterfaceBuilder;
+class InterfaceSprites;
+class Scene;
+class World;
+
+// The ready-made maps the main menu offers, with their pictures. None ship yet.
+std::vector<MapPrefub> ReadyMadeMaps(const InterfaceSprites& sprites);
+
+// The main menu of the dashboard and its seven windows.
+void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui, const InterfaceSprites& sprites);
+
+}  // namespace regolith

@@ -1,0 +1,283 @@
+#include "content/GameWindows.h"
+
+#include <string>
+
+#include "content/InterfaceBuilder.h"
+#include "content/InterfaceSprites.h"
+#include "content/WindowBuilder.h"
+#include "core/GameConfig.h"
+#include "core/ObjectsController.h"
+#include "core/World.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "presentation/LocalizedTextManager.h"
+#include "presentation/SoundLibrary.h"
+#include "presentation/UIController.h"
+#include "presentation/WindowsController.h"
+
+namespace regolith {
+
+namespace {
+
+constexpr Vector2 kTop = WindowBuilder::kTop;
+// Fits a 16:9 desktop window (1067 x 600 canvas units) and a wide phone alike.
+constexpr Vector2 kWindowSize{760.0f, 480.0f};
+constexpr Vector2 kSureSize{560.0f, 240.0f};
+constexpr Vector2 kRowButton{160.0f, 56.0f};
+
+// A question with its "yes" and "no" buttons.
+UiWindow& AddSureWindow(WindowBuilder& windows, const char* name, const char* textKey,
+                        std::function<void()> yes, std::function<void()> no) {
+    UiWindow& window =
+        windows.AddWindow(name, "messageBoxTitle", WindowSide::toToMinu82Window, kSureSize, no);
+    Transform& body = window.transform();
+    const std::string base(name);
+    windows
+        .AddParagraph((base + "Text").c_str(), textKey, body, {0.0f, -66.0f}, {kSureSize.x - 60.0f, 80.0f},
+                      24)
+        .alignment = TextAnchor::MiddleCenter;
+    windows.AddTextButton((base + "YesButton").c_str(), "yes", body, {-100.0f, -190.0f}, kRowButton,
+                          std::move(yes));
+    windows.AddTextButton((base + "NoButton").c_str(), "no", body, {100.0f, -190.0f}, kRowButton,
+                          std::move(no));
+    return window;
+}
+
+// Six slot buttons in two columns, each showing its number and title.
+void AddSlotList(WindowBuilder& windows, const char* name, Transform& body, Text* (&titles)[6]) {
+    for (int i = 0; i < 6; ++i) {
+        const std::string base = std::string(name) + std::to_string(i);
+        const Vector2 at{i % 2 == 0 ? -175.0f : 175.0f, -120.0f - 100.0f * float(i / 2)};
+        Button& slot = windows.AddSignButton((base + "Button").c_str(), "", body, at, {330.0f, 84.0f}, [] {});
+        windows.ui().AddLocalizedLabel((base + "Caption").c_str(), "slotTitle", {0.5f, 0.5f}, {-20.0f, 18.0f},
+                                       {240.0f, 34.0f}, &slot.transform(), 22);
+        windows.ui()
+            .AddLabel((base + "Number").c_str(), {0.5f, 0.5f}, {120.0f, 18.0f}, {40.0f, 34.0f},
+                      &slot.transform(), 22)
+            .text = std::to_string(i + 1);
+        titles[i] = &windows.ui().AddLocalizedLabel((base + "Title").c_str(), "empty", {0.5f, 0.5f},
+                                                    {0.0f, -18.0f}, {300.0f, 34.0f}, &slot.transform(), 20);
+    }
+}
+
+}  // namespace
+
+void AddLanguageRow(WindowBuilder& windows, World& world, Transform& parent, float y) {
+    LocalizedTextManager* texts = world.localizedTextManager;
+    if (texts == nullptr) {
+        return;
+    }
+    struct LanguageButton {
+        const char* name;
+        const char* key;
+        void (LocalizedTextManager::*choose)();
+    };
+    const LanguageButton languages[] = {
+        {"LanguageEnButton", "langEnglish", &LocalizedTextManager::SetEnglishText},
+        {"LanguageRuButton", "langRussian", &LocalizedTextManager::SetRussianText},
+        {"LanguagePtButton", "langPortuguese", &LocalizedTextManager::SetPortugueseText},
+        {"LanguageTrButton", "langTurkish", &LocalizedTextManager::SetTurkishText},
+        {"LanguageEsButton", "langSpanish", &LocalizedTextManager::SetSpainText}};
+    float x = -280.0f;
+    for (const LanguageButton& l : languages) {
+        windows.AddTextButton(
+            l.name, l.key, parent, {x, y}, {132.0f, 50.0f},
+            [texts, choose = l.choose] { (texts->*choose)(); }, 20);
+        x += 140.0f;
+    }
+}
+
+void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const InterfaceSprites& sprites) {
+    WindowsController& c = scene.CreateGameObject("WindowsController").AddComponent<WindowsController>();
+    world.windowsController = &c;
+    WindowBuilder windows(ui, sprites);
+    UIController* controls = world.uiController;
+
+    // Base control: what the guards and turret switches of the settings do.
+    c.baseControlWindow =
+        &windows.AddWindow("BaseControlWindow", "baseControlTitle", WindowSide::toToMinus60Window,
+                           kWindowSize, [&c] { c.HideAllWindows(); });
+    windows.AddParagraph("BaseControlText", "baseControlText", c.baseControlWindow->transform(),
+                         {0.0f, -80.0f}, kWindowSize - Vector2{80.0f, 120.0f});
+
+    c.meetControlWindow =
+        &windows.AddWindow("MeetControlWindow", "meetControlTitle", WindowSide::toToMinus60Window,
+                           kWindowSize, [&c] { c.HideMeetControlWindow(); });
+    windows.AddParagraph("MeetControlText", "meetControlText", c.meetControlWindow->transform(),
+                         {0.0f, -80.0f}, kWindowSize - Vector2{80.0f, 120.0f});
+
+    // Settings: volumes, language, the base rules, and the way to every other window.
+    c.settingsWindow = &windows.AddWindow("SettingsWindow", "settingsTitle", WindowSide::toToMinus60Window,
+                                          kWindowSize, [&c] { c.HideSettingsControlWindow(); });
+    {
+        Transform& body = c.settingsWindow->transform();
+        SoundLibrary* sounds = world.soundLibrary;
+        Text& music = windows.AddStepper(
+            "MusicVolume", "musicVolume", body, {-150.0f, -90.0f},
+            [sounds] {
+                if (sounds)
+                    sounds->MinusMusicVolume();
+            },
+            [sounds] {
+                if (sounds)
+                    sounds->PlusMusicVolume();
+            });
+        Text& effects = windows.AddStepper(
+            "SoundsVolume", "soundsVolume", body, {210.0f, -90.0f},
+            [sounds] {
+                if (sounds)
+                    sounds->MinusSoundsVolume();
+            },
+            [sounds] {
+                if (sounds)
+                    sounds->PlusSoundsVolume();
+            });
+        if (sounds != nullptr) {
+            sounds->musicVolumeText = &music;
+            sounds->soundsVolumeText = &effects;
+        }
+        AddLanguageRow(windows, world, body, -160.0f);
+        if (ObjectsController* objects = world.objectsController) {
+            objects->guardUnitCountText = &windows.AddStepper(
+                "GuardCount", "guardCountTitle", body, {-150.0f, -230.0f},
+                [objects] { objects->MinusGuardBaseUnitCount(); },
+                [objects] { objects->PlusGuardBaseUnitCount(); });
+            ui.AddLocalizedLabel("BuildingTurretsTitle", "buildTurretsTitle", kTop, {120.0f, -230.0f},
+                                 {170.0f, 44.0f}, &body, 22)
+                .alignment = TextAnchor::MiddleRight;
+            Button& turrets =
+                windows.AddTextButton("BuildingTurretsButton", "onOff", body, {270.0f, -230.0f},
+                                      {110.0f, 48.0f}, [objects] { objects->SwitchBuildingTurrets(); });
+            objects->buildingTurretsButtonImage = turrets.gameObject().GetComponent<Image>();
+            objects->onBtnSprite = &sprites.onBtnSprite;
+            objects->offBtnSprite = &sprites.offBtnSprite;
+        }
+        struct Link {
+            const char* name;
+            const char* key;
+            void (WindowsController::*open)();
+        };
+        const Link links[] = {
+            {"OpenSavesButton", "save", &WindowsController::SwitchSavesWindow},
+            {"OpenLoadsButton", "load", &WindowsController::SwitchLoadsWindow},
+            {"OpenNewGameButton", "newGameTitle", &WindowsController::SwitchNewGameWindow},
+            {"OpenInfoButton", "infoTitle", &WindowsController::SwitchInfoWindow},
+            {"OpenRulesButton", "rulesTitle", &WindowsController::SwitchRulesControlWindow},
+            {"OpenLinksButton", "linksTitle", &WindowsController::SwitchLinksWindow},
+            {"OpenBaseControlButton", "baseControlTitle", nullptr},
+            {"OpenMeetControlButton", "meetControlTitle", &WindowsController::SwitchMeetControlWindow},
+            {"OpenLoadSaveButton", "loadSaveTitle", &WindowsController::SwitchLoadSaveControlWindow},
+            {"OpenBugReportButton", "bugReportTitle", &WindowsController::SwitchBugReportWindow},
+            {"OpenSureExitButton", "exitGame", &WindowsController::SwitchSureExitWindow}};
+        int i = 0;
+        for (const Link& l : links) {
+            const Vector2 at{-300.0f + 120.0f * float(i % 6), -320.0f - 70.0f * float(i / 6)};
+            std::function<void()> open;
+            if (l.open != nullptr) {
+                open = [&c, f = l.open] { (c.*f)(); };
+            } else {
+                // No operation of its own: it opens like the others, closing what is open.
+                open = [&c] {
+                    if (!c.baseControlWindow->ifShowed) {
+                        c.HideAnotherWindows(c.baseControlWindow);
+                        c.baseControlWindow->OpenCloseWindow();
+                    }
+                };
+            }
+            windows.AddTextButton(l.name, l.key, body, at, {114.0f, 60.0f}, std::move(open), 18);
+            ++i;
+        }
+    }
+
+    c.sureExitWindow = &AddSureWindow(
+        windows, "SureExitWindow", "sureExitText",
+        [&world] {
+            if (world.gameConfig)
+                world.gameConfig->GoToDashboard();
+        },
+        [&c] { c.HideSureExitWindows(); });
+
+    Text* saveTitles[6] = {};
+    c.savesWindow = &windows.AddWindow("SavesWindow", "saveGameTitle", WindowSide::toToMinus60Window,
+                                       kWindowSize, [&c] { c.HideSavesWindows(); });
+    AddSlotList(windows, "SaveSlot", c.savesWindow->transform(), saveTitles);
+    Text* loadTitles[6] = {};
+    c.loadsWindow = &windows.AddWindow("LoadsWindow", "loadGameTitle", WindowSide::toToMinus60Window,
+                                       kWindowSize, [&c] { c.HideLoadsWindows(); });
+    AddSlotList(windows, "LoadSlot", c.loadsWindow->transform(), loadTitles);
+    if (controls != nullptr) {
+        Text** save[6] = {&controls->save0title, &controls->save1title, &controls->save2title,
+                          &controls->save3title, &controls->save4title, &controls->save5title};
+        Text** load[6] = {&controls->load0title, &controls->load1title, &controls->load2title,
+                          &controls->load3title, &controls->load4title, &controls->load5title};
+        for (int i = 0; i < 6; ++i) {
+            *save[i] = saveTitles[i];
+            *load[i] = loadTitles[i];
+        }
+    }
+
+    c.sureSavesWindow = &AddSureWindow(
+        windows, "SureSavesWindow", "sureSaveText", [&c] { c.HideSureSavesWindows(); },
+        [&c] { c.HideSureSavesWindows(); });
+    c.sureLoadWindow = &AddSureWindow(
+        windows, "SureLoadWindow", "sureLoadText", [&c] { c.HideSureLoadsWindows(); },
+        [&c] { c.HideSureLoadsWindows(); });
+
+    c.infoWindow = &windows.AddWindow("InfoWindow", "infoTitle", WindowSide::toToMinus60Window, kWindowSize,
+                                      [&c] { c.HideInfoWindows(); });
+    Text& info = windows.AddParagraph("InfoText", "infoText", c.infoWindow->transform(), {0.0f, -80.0f},
+                                      kWindowSize - Vector2{80.0f, 120.0f});
+    if (controls != nullptr) {
+        controls->infoText = &info;
+    }
+
+    c.bugReportWindow = &windows.AddWindow("BugReportWindow", "bugReportTitle", WindowSide::toToMinus60Window,
+                                           kWindowSize, [&c] { c.HideBugReportWindows(); });
+    windows.AddParagraph("BugReportText", "bugReportText", c.bugReportWindow->transform(), {0.0f, -80.0f},
+                         kWindowSize - Vector2{80.0f, 120.0f});
+
+    c.sureNewGameWindow = &AddSureWindow(
+        windows, "SureNewGameWindow", "sureNewGameText",
+        [&world] {
+            if (world.gameConfig)
+                world.gameConfig->GoToNewGame();
+        },
+        [&c] { c.HideNewGameWindows(); });
+
+    c.debugWindow = &windows.AddWindow("DebugWindow", "debugTitle", WindowSide::toToMinus60Window,
+                                       kWindowSize, [&c] { c.HideDebugWindows(); });
+
+    c.linksWindow = &windows.AddWindow("LinksWindow", "linksTitle", WindowSide::toToMinus60Window,
+                                       kWindowSize, [&c] { c.HideLinksWindows(); });
+    windows.AddParagraph("LinksText", "linksText", c.linksWindow->transform(), {0.0f, -80.0f},
+                         kWindowSize - Vector2{80.0f, 120.0f});
+
+    c.messageBoxWindow =
+        &windows.AddWindow("MessageBoxWindow", "messageBoxTitle", WindowSide::toToMinu82Window, kSureSize,
+                           [&c] { c.HideMessageBox(); });
+    c.messageBoxText = &ui.AddLabel("MessageBoxText", kTop, {0.0f, -120.0f}, {kSureSize.x - 60.0f, 120.0f},
+                                    &c.messageBoxWindow->transform(), 24);
+    c.messageBoxText->text = "\u2014";
+
+    c.rulesWindow = &windows.AddWindow("RulesWindow", "rulesTitle", WindowSide::toToMinus60Window,
+                                       kWindowSize, [&c] { c.HideRulesControlWindow(); });
+    windows.AddParagraph("RulesText", "rulesText", c.rulesWindow->transform(), {0.0f, -80.0f},
+                         kWindowSize - Vector2{80.0f, 120.0f});
+
+    c.loadSaveWindow = &windows.AddWindow("LoadSaveWindow", "loadSaveTitle", WindowSide::toToMinus60Window,
+                                          kWindowSize, [&c] { c.HideLoadSaveControlWindow(); });
+    {
+        Transform& body = c.loadSaveWindow->transform();
+        windows.AddTextButton(
+            "LoadSaveSaveButton", "save", body, {-120.0f, -200.0f}, {200.0f, 70.0f},
+            [&c] { c.SwitchSavesWindow(); }, 26);
+        windows.AddTextButton(
+            "LoadSaveLoadButton", "load", body, {120.0f, -200.0f}, {200.0f, 70.0f},
+            [&c] { c.SwitchLoadsWindow(); }, 26);
+    }
+}
+
+}  // namespace regolith

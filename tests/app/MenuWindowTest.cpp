@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/VirtualDisplay.h"
+#include "core/GameConfig.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "support/HeadlessGame.h"
+
+namespace regolith {
+namespace {
+
+namespace fs = std::filesystem;
+using regolith::testing::HaveDisplayServer;
+using regolith::testing::RunInVirtualDisplay;
+
+constexpr int kW = 1280, kH = 720;
+// A second between clicks: every slide and the blind have finished.
+constexpr int kStep = 60;
+
+// Plays the clicks headless on a screen of the window's size, writing each one into the script at
+// the frame and window point (from the top left) where it lands.
+class Rehearsal {
+public:
+    Rehearsal() : game_(HeadlessGame::kDashboard) { game_.Frames(kStep); }
+
+    void Click(const char* name) {
+        GameObject* object = game_.scene().Find(name);
+        ASSERT_NE(object, nullptr) << name << " in scene " << game_.buildIndex();
+        const Rect r = object->GetComponent<RectTransform>()->ScreenRect();
+        const int frame = int(game_.runner().frame());
+        const int x = int(r.center().x), y = kH - int(r.center().y);
+        script_ += std::to_string(frame) + " mouse down " + std::to_string(x) + " " + std::to_string(y) +
+                   "\n" + std::to_string(frame + 1) + " mouse up " + std::to_string(x) + " " +
+                   std::to_string(y) + "\n";
+        game_.runner().Tap(frame, r.center());
+        game_.Frames(kStep);
+    }
+    void Wait(int frames) { game_.Frames(frames); }
+    int frame() { return int(game_.runner().frame()); }
+    int buildIndex() const { return game_.buildIndex(); }
+    const std::string& script() const { return script_; }
+
+private:
+    HeadlessGame game_;
+    std::string script_;
+};
+
+// The real program clicked through its window: a new game of 256 with three flags from the main
+// menu, the language and the sound volume changed in the game's settings, and out to the menu again.
+// The configuration file keeps every choice.
+TEST(MenuWindows, ANewGameAndTheSettingsAreClickedThroughTheWindowAndKept) {
+    if (!HaveDisplayServer()) {
+        GTEST_SKIP() << "no X display server can be started here";
+    }
+    Rehearsal r;
+    r.Click("MenuNewGameButton");
+    r.Click("NewGameGenerateButton");
+    r.Click("MapSizeMoreButton");
+    r.Click("StartFlagsLessButton");
+    r.Click("StartFlagsLessButton");
+    r.Click("NewGameButton");
+    r.Wait(kStep);
+    ASSERT_EQ(r.buildIndex(), HeadlessGame::kGame);
+    r.Click("SettingsButton");
+    r.Click("LanguageEsButton");
+    r.Click("SoundsVolumeLessButton");
+    r.Click("OpenSureExitButton");
+    r.Click("SureExitWindowYesButton");
+    r.Wait(kStep);
+    ASSERT_EQ(r.buildIndex(), HeadlessGame::kDashboard);
+
+    const fs::path dir = fs::path(::testing::TempDir()) / "regolith-menu";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "input.txt") << r.script();
+    const std::string command = "'" + std::string(REGOLITH_BINARY) + "' --data-dir '" +
+                                (dir / "data").string() + "' --seed 7 --window " + std::to_string(kW) + "x" +
+                                std::to_string(kH) + " --frames " + std::to_string(r.frame()) + " --input '" +
+                                (dir / "input.txt").string() + "'";
+    ASSERT_EQ(RunInVirtualDisplay(command, (dir / "log.txt").string()), 0) << "see " << (dir / "log.txt");
+
+    Scene scratch;
+    auto& config = scratch.CreateGameObject("GameConfig").AddComponent<GameConfig>();
+    config.filePath = (dir / "data" / "gameConfig.json").string();
+    ASSERT_TRUE(fs::exists(config.filePath));
+    config.MakeData();
+    EXPECT_EQ(config.gameConfigData.mapSize, 256);
+    EXPECT_EQ(config.gameConfigData.startFlagsCount, 3);
+    EXPECT_EQ(config.gameConfigData.lang, GameConfig::Language::es);
+    EXPECT_EQ(config.gameConfigData.soundsVolume, Vols::minus10);  // 50 %
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace regolith

@@ -1,5 +1,9 @@
 #include "content/UnitControlInterface.h"
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "content/InterfaceBuilder.h"
 #include "content/InterfaceSprites.h"
 #include "core/World.h"
@@ -12,7 +16,8 @@
 #include "platform/Joystick.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
-#include "platform/Text.h"
+#include "platform/Sprite.h"
+#include "platform/Texture2D.h"
 #include "platform/Transform.h"
 
 namespace regolith {
@@ -32,13 +37,92 @@ Image& Disc(InterfaceBuilder& ui, const char* name, Vector2 anchor, Vector2 posi
     return image;
 }
 
+constexpr int kIconSize = 32;
+
+// White pictures on clear ground for the three buttons, drawn once with the scene.
+class UnitControlIcons : public Component {
+public:
+    UnitControlIcons() {
+        Texture2D& fire = NewTexture("unitFireIcon");
+        Texture2D& jump = NewTexture("unitJumpIcon");
+        Texture2D& exit = NewTexture("unitExitIcon");
+        const Color white = Color::white();
+        for (int y = 0; y < kIconSize; ++y) {
+            for (int x = 0; x < kIconSize; ++x) {
+                const float dx = float(x) - 15.5f;
+                const float dy = float(y) - 15.5f;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                // A sight: a ring, a dot and four ticks.
+                if ((r > 9.0f && r < 12.0f) || r < 3.0f ||
+                    ((std::fabs(dx) < 1.5f || std::fabs(dy) < 1.5f) && r > 12.0f && r < 16.0f)) {
+                    fire.SetPixel(x, y, white);
+                }
+                // An arrow pointing up: a head over a shaft.
+                const bool head = y >= 16 && y <= 28 && std::fabs(dx) <= float(28 - y);
+                const bool shaft = y >= 4 && y < 16 && std::fabs(dx) <= 3.0f;
+                if (head || shaft) {
+                    jump.SetPixel(x, y, white);
+                }
+                // A cross.
+                if (r < 13.0f && (std::fabs(dx - dy) < 2.5f || std::fabs(dx + dy) < 2.5f)) {
+                    exit.SetPixel(x, y, white);
+                }
+            }
+        }
+        for (Texture2D* t : {&fire, &jump, &exit}) {
+            t->Apply();
+        }
+        fireIcon = Whole(fire);
+        jumpIcon = Whole(jump);
+        exitIcon = Whole(exit);
+    }
+
+    Sprite fireIcon;
+    Sprite jumpIcon;
+    Sprite exitIcon;
+
+private:
+    Texture2D& NewTexture(const char* name) {
+        textures_.push_back(std::make_unique<Texture2D>(kIconSize, kIconSize));
+        Texture2D& texture = *textures_.back();
+        texture.name = name;
+        texture.wrapMode = TextureWrapMode::Clamp;
+        for (int y = 0; y < kIconSize; ++y) {
+            for (int x = 0; x < kIconSize; ++x) {
+                texture.SetPixel(x, y, Color(0.0f, 0.0f, 0.0f, 0.0f));
+            }
+        }
+        return texture;
+    }
+    static Sprite Whole(Texture2D& texture) {
+        Sprite sprite = Sprite::Create(texture, Rect{0.0f, 0.0f, float(kIconSize), float(kIconSize)});
+        sprite.name = texture.name;
+        return sprite;
+    }
+
+    std::vector<std::unique_ptr<Texture2D>> textures_;
+};
+
+void WithIcon(InterfaceBuilder& ui, Button& button, const Sprite& icon, float size) {
+    Image& image = ui.AddImage((button.gameObject().name + "Icon").c_str(), kCentre, {0.0f, 0.0f},
+                               {size, size}, &button.transform());
+    image.sprite = &icon;
+    image.raycastTarget = false;
+}
+
 }  // namespace
 
 UnitControlRig& AddUnitControlInterface(Scene& scene, World& world, InterfaceBuilder& ui,
                                         const InterfaceSprites& sprites) {
     UnitControlRig& rig = scene.CreateGameObject("UnitControlRig").AddComponent<UnitControlRig>();
     rig.world = &world;
-    rig.toolPanel = scene.Find("ToolStrip");
+    for (const char* name :
+         {"ToolStrip", "ToolDescription", "BrushPanel", "humansCategory", "aliensCategory", "zombiesCategory",
+          "paintCategory", "godSkillsCategory", "mapObjectsCategory", "settingsCategory"}) {
+        if (GameObject* panel = scene.Find(name)) {
+            rig.toolPanels.push_back(panel);
+        }
+    }
 
     // First of the controls, so the buttons over it take their presses.
     Image& pad = ui.AddImage("LookPad", kCentre, {0.0f, 0.0f}, {0.0f, 0.0f});
@@ -70,10 +154,11 @@ UnitControlRig& AddUnitControlInterface(Scene& scene, World& world, InterfaceBui
         }
     });
     exit.gameObject().GetComponent<Image>()->sprite = &sprites.blueBackground;
-    Text& exitText = ui.AddLabel("UnitExitControlButtonText", kCentre, {0.0f, 0.0f}, {60.0f, 60.0f},
-                                 &exit.transform(), 40);
-    exitText.text = "X";
-    exitText.raycastTarget = false;
+    const UnitControlIcons& icons =
+        scene.CreateGameObject("UnitControlIcons").AddComponent<UnitControlIcons>();
+    WithIcon(ui, fire, icons.fireIcon, 96.0f);
+    WithIcon(ui, jump, icons.jumpIcon, 72.0f);
+    WithIcon(ui, exit, icons.exitIcon, 56.0f);
     if (camera != nullptr) {
         // Fire for as long as the button is held; the jump leaves on the press itself.
         fire.onPointerDown.AddListener([camera] { camera->UnitActionButtonShootStarted(); });

@@ -12,6 +12,7 @@
 #include "platform/Renderer.h"
 #include "platform/Rigidbody.h"
 #include "platform/Transform.h"
+#include "presentation/LODItem.h"
 #include "units/EngneerUnit.h"
 #include "units/NeutralUnit.h"
 #include "units/TurretUnit.h"
@@ -192,10 +193,19 @@ void UnitTemplates::MakeUnits() {
             .Box({0, 0.68f, -0.72f}, {0.08f, 0.08f, 0.32f}, 1);
     }
 
+    // The far-view marker: a flat arrow along the unit's forward, above heads so armies read as
+    // streams of their side's colour; one mesh and one material per side for every unit.
+    Mesh* arrow = &NewMesh();
+    BoxBuilder(*arrow)
+        .Box({0, 2.2f, -0.8f}, {0.9f, 0.15f, 1.8f}, 0)
+        .Box({0, 2.2f, 0.3f}, {2.6f, 0.15f, 0.5f}, 0)
+        .Box({0, 2.2f, 0.8f}, {1.7f, 0.15f, 0.5f}, 0)
+        .Box({0, 2.2f, 1.3f}, {0.8f, 0.15f, 0.5f}, 0);
+
     for (const Kind& k : kKinds) {
         Mesh* mesh = bodies[static_cast<std::size_t>(k.mesh)];
         Material* skin = k.unitName == N::neutralBull ? hide : main;
-        const Template& t = NewTemplate(k.name, [k, mesh, skin, dark, weapons](GameObject& o) {
+        const Template& t = NewTemplate(k.name, [k, mesh, skin, dark, weapons, arrow](GameObject& o) {
             BasicUnit& u = AddUnitComponent(o, k);
             u.unitName = k.unitName;
             u.unitType = k.unitType;
@@ -232,6 +242,18 @@ void UnitTemplates::MakeUnits() {
                 renderer.SetSharedMaterials({skin, dark});
                 u.mmr = &renderer;
             }
+            GameObject& marker = Child(model, "lodArrow");
+            auto& markerRenderer = marker.AddComponent<SkinnedMeshRenderer>();
+            markerRenderer.sharedMesh = arrow;
+            markerRenderer.SetSharedMaterials({skin});
+            u.lod_mr = &markerRenderer;
+            // Near and middle zooms show the model; far ones the arrow alone.
+            LODItem& lod = o.AddComponent<LODItem>();
+            lod.lod0 = {&body};
+            lod.lod1 = {&body};
+            lod.lod2 = {&marker};
+            lod.lod3 = {&marker};
+            marker.SetActive(false);
             GameObject& weaponRoot = Child(model, "weaponRoot");
             weaponRoot.transform().SetLocalPosition({0.2f, 0.6f, 0.2f});
             u.weaponRoot = &weaponRoot.transform();

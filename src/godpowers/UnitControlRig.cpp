@@ -138,7 +138,17 @@ void UnitControlRig::ShowControls(CameraController& camera, const BasicUnit* uni
     SetShown(camera.moveUnitJoystick, shown);
     SetShown(camera.unitExitControlButtonObj, shown);
     SetShown(camera.unitActionButton, shown);
-    SetShown(toolPanel, !shown);
+    if (shown && toolPanelsShown_.empty()) {
+        for (GameObject* panel : toolPanels) {
+            toolPanelsShown_.push_back(panel != nullptr && panel->activeSelf());
+            SetShown(panel, false);
+        }
+    } else if (!shown && toolPanelsShown_.size() == toolPanels.size()) {
+        for (std::size_t i = 0; i < toolPanels.size(); ++i) {
+            SetShown(toolPanels[i], toolPanelsShown_[i]);
+        }
+        toolPanelsShown_.clear();
+    }
     SetShown(healthBar, shown);
     if (!shown && joystick != nullptr) {
         joystick->Recentre();

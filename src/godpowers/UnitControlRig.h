@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "godpowers/UnitControl.h"
 #include "platform/Component.h"
 #include "platform/Vector.h"
@@ -27,7 +29,8 @@ public:
     World* world = nullptr;
     Joystick* joystick = nullptr;
     GameObject* aimSign = nullptr;
-    GameObject* toolPanel = nullptr;
+    // The tool bar's pieces, hidden while a unit is driven and shown as they were after.
+    std::vector<GameObject*> toolPanels;
     GameObject* healthBar = nullptr;
     Image* healthBarFill = nullptr;
 
@@ -57,6 +60,7 @@ private:
     void ReleaseUnit(BasicUnit& unit);
     void ShowControls(CameraController& camera, const BasicUnit* unit, bool shown);
 
+    std::vector<bool> toolPanelsShown_;
     bool mouseFiring_ = false;
     bool jumping_ = false;
     Vector3 jumpTarget_;

@@ -233,6 +233,12 @@ TEST(UnitControl, TheControlledUnitsDeathReturnsTheCameraToTheMap) {
     GameObject* stick = d.camera().moveUnitJoystick;
     ASSERT_NE(stick, nullptr);
     EXPECT_TRUE(stick->activeSelf());
+    const UnitControlRig* rig = d.field->game().scene().FindObjectOfType<UnitControlRig>();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_FALSE(rig->toolPanels.empty());
+    GameObject* strip = rig->toolPanels.front();
+    EXPECT_EQ(strip->name, "ToolStrip");
+    EXPECT_FALSE(strip->activeSelf()) << "the tool bar is away";
     d.unit->GetDamage(d.unit->hp + 1000.0f, nullptr, d.unit->transform().position());
     EXPECT_TRUE(
         d.runner().RunUntil([&d] { return d.camera().cameraState == CameraState::globalView; }, 2000));
@@ -240,6 +246,7 @@ TEST(UnitControl, TheControlledUnitsDeathReturnsTheCameraToTheMap) {
     EXPECT_LT(Vector3::Distance(d.world().cameraMovement->transform().position(), saved), 0.1f);
     EXPECT_FALSE(stick->activeSelf());
     EXPECT_FALSE(d.camera().unitActionButton->activeSelf());
+    EXPECT_TRUE(strip->activeSelf()) << "the tool bar is back";
 }
 
 }  // namespace

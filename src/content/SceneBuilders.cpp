@@ -15,6 +15,7 @@
 #include "core/World.h"
 #include "godpowers/CameraMovement.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
+constexpr int kWindowsCanvasOrder = 10;
 
 InterfaceSprites& AddInterfaceSprites(Scene& scene) {
     return scene.CreateGameObject("InterfaceSprites").AddComponent<InterfaceSprites>();
@@ -105,15 +107,17 @@ void BuildGameScene(Scene& scene) {
 
     BuildToolBar(scene, world, ui);
     AddUnitControlInterface(scene, world, ui, sprites);
-    // The settings lead to every other window; over the tool bar, under the blind.
-    BuildGameWindows(scene, world, ui, sprites);
+    // The windows on a canvas of their own above the tool bar and the buttons; the blind above them.
+    InterfaceBuilder top(scene);
+    top.canvas().gameObject().GetComponent<Canvas>()->sortingOrder = kWindowsCanvasOrder;
+    BuildGameWindows(scene, world, top, sprites);
     if (WindowsController* windows = world.windowsController) {
         withIcon(ui.AddButton("SettingsButton", kTopRight, {-230.0f, -50.0f}, {80.0f, 80.0f},
                               [windows] { windows->SwitchSettingsControlWindow(); }),
                  sprites.settingsIcon);
         caption("SettingsCaption", "settings", kTopRight, {-230.0f, -112.0f});
     }
-    world.blindsController->blind = &ui.AddBlindPanel();
+    world.blindsController->blind = &top.AddBlindPanel();
 }
 
 void RegisterScenes(SceneManager& scenes) {

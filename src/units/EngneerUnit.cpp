@@ -6,6 +6,7 @@
 #include "core/ListExtensions.h"
 #include "core/ObjectsSettings.h"
 #include "core/World.h"
+#include "map/BasicMapObject.h"
 #include "map/Chunk.h"
 #include "map/MapController.h"
 #include "map/Node.h"
@@ -259,9 +260,18 @@ void EngneerUnit::ArriveAtSite() {
     StaticGrid& grid = *world->pathFinding->pathfindingGrid;
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
-            if (Node* n = grid.GetNodeAt(site->x + dx, site->y + dy)) {
-                ClearNode(*n);
+            Node* n = grid.GetNodeAt(site->x + dx, site->y + dy);
+            if (n == nullptr) {
+                continue;
             }
+            // A flag next to its own site would fall neutral, and a side's own buildings are
+            // what the site is built to join: only what is in the way goes.
+            const BasicMapObject* there = n->mapObject;
+            if (there != nullptr &&
+                (there->mapObjectType == MapObjectType::flag || there->factionName == factionName)) {
+                continue;
+            }
+            ClearNode(*n);
         }
     }
     world->pathFinding->MakeNodesFlow();

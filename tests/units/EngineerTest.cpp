@@ -209,6 +209,21 @@ TEST(EngineerTest, AHitEngineerDropsItsJobAndItsEffect) {
     EXPECT_EQ(flag.wallsForBuild.size(), 1u);
 }
 
+// The engineer clears what stands around its site, but the flag beside it and its side's own
+// buildings stay: the flag keeps its owner.
+TEST(EngineerTest, ClearingAroundASiteSparesTheFlagAndTheSidesBuildings) {
+    EngineerScene s;
+    s.debug->quickEngeneers = true;
+    Flag& flag = s.OwnedFlag(FactionName::humansBlue);
+    flag.basesForBuild = {EngineerScene::Site(flag, 17, 18, Kind::unitBase)};
+    flag.wallsForBuild = {EngineerScene::Site(flag, 17, 17, Kind::horrisontalWall)};
+    s.game.Seconds(20.0);
+    EXPECT_EQ(s.Standing(17, 18), "building");
+    EXPECT_EQ(s.Standing(17, 17), "wall");
+    EXPECT_EQ(flag.factionName, FactionName::humansBlue);
+    EXPECT_EQ(s.node(16, 16).mapObject, &flag);
+}
+
 // A site boxed in by rock has nowhere to stand beside it: it is skipped and the open one built.
 TEST(EngineerTest, ASiteWithoutAFreeNeighbourIsSkipped) {
     EngineerScene s;

@@ -12,6 +12,7 @@
 #include "platform/Mesh.h"
 #include "platform/MeshFilter.h"
 #include "platform/ParticleSystem.h"
+#include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
@@ -21,6 +22,7 @@
 #include "platform/Text.h"
 #include "platform/Texture2D.h"
 #include "platform/Tilemap.h"
+#include "platform/UIRaycast.h"
 #include "platform/sdl/FontAtlas.h"
 
 namespace regolith {
@@ -326,6 +328,64 @@ TEST_F(InterfaceTest, TextIsLaidOutFromTheFontAtlas) {
     o.SetActive(true);
     Build();
     EXPECT_EQ(list.uiVertices.size(), 54u);
+}
+
+// A sliced frame keeps its edges at their size (a texture pixel per canvas unit) however far it
+// stretches, and its edge texels end where the edges do.
+TEST_F(InterfaceTest, SlicedImagesKeepTheirEdges) {
+    Texture2D texture(32, 32);
+    Sprite sprite = Sprite::Create(texture, {0, 0, 32, 32});
+    sprite.border = {8, 8, 8, 8};
+    Image& image = AddImage({100, 100, 300, 120});
+    image.sprite = &sprite;
+    image.type = Image::Type::Sliced;
+    Build();
+    ASSERT_EQ(list.uiVertices.size(), 9u * 6u);
+    EXPECT_FLOAT_EQ(Area(), 300.0f * 120.0f);
+    int corner = 0;
+    for (const QuadVertex& v : list.uiVertices) {
+        if (v.x == 108.0f) {
+            EXPECT_FLOAT_EQ(v.u, 8.0f / 32.0f);
+            ++corner;
+        }
+        if (v.x == 392.0f) {
+            EXPECT_FLOAT_EQ(v.u, 24.0f / 32.0f);
+        }
+    }
+    EXPECT_GT(corner, 0);
+    // Smaller than its two edges, it shrinks them evenly rather than folding over.
+    image.gameObject().GetComponent<RectTransform>()->sizeDelta = {10, 10};
+    Build();
+    EXPECT_FLOAT_EQ(Area(), 100.0f);
+    EXPECT_EQ(Extent().xMax(), 110.0f);
+}
+
+// Content of a scroll view is drawn only inside its rectangle and answers taps only there.
+TEST_F(InterfaceTest, AMaskClipsItsContent) {
+    Image& view = AddImage({100, 100, 200, 100});
+    view.gameObject().AddComponent<RectMask2D>();
+    GameObject& inner = scene.CreateGameObject("Content", &view.transform());
+    RectTransform& rt = inner.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 0};
+    rt.pivot = {0, 0};
+    rt.anchoredPosition = {150, -50};  // from x 250 to 550, y 50 to 250
+    rt.sizeDelta = {300, 200};
+    Texture2D texture(4, 4);
+    Sprite sprite = Sprite::Create(texture, {0, 0, 4, 4});
+    inner.AddComponent<Image>().sprite = &sprite;
+    Build();
+    ASSERT_EQ(list.uiVertices.size(), 12u);
+    EXPECT_FLOAT_EQ(Area(), 200.0f * 100.0f + 50.0f * 100.0f);
+    EXPECT_EQ(Extent(), Rect::MinMaxRect(100, 100, 300, 200));
+    // The clipped quad's texture coordinates follow its edge: a sixth of the content's width.
+    float maxU = 0.0f;
+    for (std::size_t i = 6; i < 12; ++i) {
+        maxU = std::max(maxU, list.uiVertices[i].u);
+    }
+    EXPECT_NEAR(maxU, 50.0f / 300.0f, 1e-5f);
+    EXPECT_TRUE(UIRaycast::IsPointerOverUI(scene, {280, 150}));
+    const std::vector<Graphic*> outside = UIRaycast::RaycastAll(scene, {400, 150});
+    EXPECT_TRUE(outside.empty());
 }
 
 }  // namespace

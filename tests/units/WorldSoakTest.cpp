@@ -54,7 +54,8 @@ T& Place(Scene& scene, const Template* recipe, const Node& node, FactionName sid
 
 // A generated map with owned flags, their bases, walls and units of two races runs for minutes of
 // game time: bases stay within their limit (they produce once the side has spawn buttons), owners
-// keep their flags, the mutant flag spreads slime, and the registries hold only living units.
+// keep their flags, the mutant flag spreads slime, the engineers grow walls, turrets and bases,
+// and the registries hold only living units.
 TEST(WorldSoakTest, AWorldWithOwnedFlagsBasesWallsAndUnitsRunsForMinutes) {
     HeadlessGame game(HeadlessGame::kGame);
     game.Frames(1);
@@ -77,7 +78,9 @@ TEST(WorldSoakTest, AWorldWithOwnedFlagsBasesWallsAndUnitsRunsForMinutes) {
         {humanFlag, FactionName::humansBlue, prefubs.humanPistolManPrefub, prefubs.humanBasePrefub},
         {mutantFlag, FactionName::mutantsRed, prefubs.zombieMouthPrefub, prefubs.zombieBasePrefub},
     };
-    std::vector<UnitBase*> bases;
+    // An engineer clears the nodes around its site, and only its side's walls stay: a placed base
+    // next to a layout site may go.
+    std::vector<WeakRef<UnitBase>> bases;
     for (const Side& side : sides) {
         ASSERT_NE(side.unit, nullptr);
         ASSERT_NE(side.base, nullptr);
@@ -87,7 +90,7 @@ TEST(WorldSoakTest, AWorldWithOwnedFlagsBasesWallsAndUnitsRunsForMinutes) {
         ASSERT_NE(baseNode, nullptr);
         UnitBase& base = Place<UnitBase>(scene, side.base, *baseNode, side.name);
         base.ownerFlagId = side.flag.flagId;
-        bases.push_back(&base);
+        bases.emplace_back(&base);
         game.Frames(1);
         side.flag.Capitureflag(captor);
         ASSERT_EQ(side.flag.factionName, side.name);
@@ -98,28 +101,36 @@ TEST(WorldSoakTest, AWorldWithOwnedFlagsBasesWallsAndUnitsRunsForMinutes) {
         }
     }
 
-    // Checked every 15 s: the registries agree with the scene, each side keeps one engineer per
-    // owned flag at most (a flag makes one only while its side has none), and the units stay
-    // within the two captors, what the bases may keep alive and the engineers.
+    const std::size_t wallsPlaced = objects.walls.size();
+
+    // Checked every 15 s: the registries agree with the scene, each side keeps one engineer at
+    // most (a flag makes one only while its side has none, and it outlives a lost flag), and the
+    // units stay within the two captors, what the bases, placed and grown, may keep alive and the
+    // engineers.
     for (int quarter = 1; quarter <= 12; ++quarter) {
         game.Seconds(15.0);
         SCOPED_TRACE("after " + std::to_string(quarter * 15) + " s");
         const std::vector<std::string> problems = RegistryProblems(world);
         ASSERT_TRUE(problems.empty()) << problems.front() << " (" << problems.size() << " problems)";
         int living = 0;
+        int allBases = 0;
         for (const Side& side : sides) {
             const Faction& faction = *world.unitController->GetFaction(side.name);
             living += static_cast<int>(faction.allFactionUnitsList.size());
-            ASSERT_LE(EngineersOf(world, side.name), FlagsOf(world, side.name));
+            allBases += static_cast<int>(faction.allFactionUnitsBase.size());
+            ASSERT_LE(EngineersOf(world, side.name), 1);
         }
-        ASSERT_LE(living, 2 + static_cast<int>(bases.size()) * 11 + 2);
+        ASSERT_LE(living, 2 + allBases * 11 + 2);
     }
 
     for (std::size_t i = 0; i < sides.size(); ++i) {
         const Side& side = sides[i];
         EXPECT_EQ(side.flag.factionName, side.name);
-        EXPECT_TRUE(bases[i]->alive);
-        EXPECT_LE(bases[i]->spawnedUnits.size(), static_cast<std::size_t>(bases[i]->maxUnitCount + 1));
+        const Faction& faction = *world.unitController->GetFaction(side.name);
+        EXPECT_FALSE(faction.allFactionUnitsBase.empty()) << "a side keeps a base, placed or grown";
+        for (const UnitBase* base : faction.allFactionUnitsBase) {
+            EXPECT_LE(base->spawnedUnits.size(), static_cast<std::size_t>(base->maxUnitCount + 1));
+        }
         for (const BasicUnit* unit : world.unitController->GetFaction(side.name)->allFactionUnitsList) {
             EXPECT_TRUE(unit->alive);
         }
@@ -130,6 +141,17 @@ TEST(WorldSoakTest, AWorldWithOwnedFlagsBasesWallsAndUnitsRunsForMinutes) {
     }
     EXPECT_GT(slime, 30) << "a mutant flag paints a node every 1.5 to 3 s";
     EXPECT_FALSE(objects.walls.empty());
+    // The engineers grew the bases from their layouts.
+    EXPECT_GT(objects.walls.size(), wallsPlaced);
+    int turrets = 0;
+    int grownBases = 0;
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const Faction& faction = *world.unitController->GetFaction(sides[i].name);
+        turrets += static_cast<int>(faction.gunTurretsList.size());
+        grownBases += static_cast<int>(faction.allFactionUnitsBase.size()) - (bases[i] ? 1 : 0);
+    }
+    EXPECT_GT(turrets, 0);
+    EXPECT_GT(grownBases, 0);
 }
 
 // Bases draw the units they make from their side's spawn buttons (Faction::allButtons), which only

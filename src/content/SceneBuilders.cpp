@@ -10,6 +10,7 @@
 #include "content/StartUpOrder.h"
 #include "content/ToolBarBuilder.h"
 #include "content/UnitControlInterface.h"
+#include "content/WorldEffectTemplates.h"
 #include "core/BlindsController.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
@@ -107,6 +108,11 @@ void BuildGameScene(Scene& scene) {
 
     BuildToolBar(scene, world, ui);
     AddUnitControlInterface(scene, world, ui, sprites);
+    if (world.vFXController != nullptr) {
+        scene.CreateGameObject("WorldEffectTemplates")
+            .AddComponent<WorldEffectTemplates>()
+            .WireInto(*world.vFXController);
+    }
     // The windows on a canvas of their own above the tool bar and the buttons; the blind above them.
     InterfaceBuilder top(scene);
     top.canvas().gameObject().GetComponent<Canvas>()->sortingOrder = kWindowsCanvasOrder;

@@ -273,7 +273,10 @@ void BasicBullet::MapObjectHitChsck(Vector3 p) {
         SetUnActive();
         return;
     }
+    // A side's own flag, walls and bases stand around its turrets and soldiers: their shots pass
+    // them, or a base would shoot its own flag neutral.
     if (BasicMapObject* o = node->mapObject; o != nullptr && o->canBeHitByBullet &&
+                                             o->factionName != factionName &&
                                              Vector3::Distance(o->transform().position(), p) < kHitDistance) {
         MakeImpact(o->transform().position());
         if (!haveImpactDamage) {

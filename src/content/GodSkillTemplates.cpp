@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/BoxMesh.h"
 #include "godpowers/skills/FallingGodSkills.h"
 #include "godpowers/skills/FloorGodSkills.h"
 #include "godpowers/skills/SkillImpacts.h"
@@ -70,21 +71,9 @@ Material& GodSkillTemplates::NewMaterial(const std::string& name, Color color) {
 Mesh& GodSkillTemplates::NewBoxMesh(float width, float height, float length) {
     meshes_.push_back(std::make_unique<Mesh>());
     Mesh& mesh = *meshes_.back();
-    const float x = width * 0.5f;
-    const float y = height * 0.5f;
-    const float z = length * 0.5f;
-    const std::array<Vector3, 8> c{Vector3{-x, -y, -z}, {x, -y, -z}, {x, -y, z}, {-x, -y, z},
-                                   {-x, y, -z},         {x, y, -z},  {x, y, z},  {-x, y, z}};
-    static constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {4, 7, 6, 5}, {0, 4, 5, 1},
-                                         {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}};
+    const Vector3 half{width * 0.5f, height * 0.5f, length * 0.5f};
     std::vector<int> tris;
-    for (const auto& f : kFaces) {
-        const int first = static_cast<int>(mesh.vertices.size());
-        for (int k : f) {
-            mesh.vertices.push_back(c[static_cast<std::size_t>(k)]);
-        }
-        tris.insert(tris.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
+    AppendBox(mesh, tris, -half, half);
     mesh.SetTriangles(std::move(tris), 0);
     mesh.RecalculateNormals();
     mesh.RecalculateBounds();

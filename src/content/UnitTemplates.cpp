@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "content/BoxMesh.h"
 #include "core/ObjectsController.h"
 #include "map/PrefubController.h"
 #include "platform/AudioSource.h"
@@ -40,25 +41,12 @@ public:
 
     // A box standing on `base` (centre of its bottom face).
     BoxBuilder& Box(Vector3 base, Vector3 size, int slot) {
-        const Vector3 h{size.x * 0.5f, size.y, size.z * 0.5f};
-        const std::array<Vector3, 8> c{
-            Vector3{base.x - h.x, base.y, base.z - h.z}, {base.x + h.x, base.y, base.z - h.z},
-            {base.x + h.x, base.y, base.z + h.z},        {base.x - h.x, base.y, base.z + h.z},
-            {base.x - h.x, base.y + h.y, base.z - h.z},  {base.x + h.x, base.y + h.y, base.z - h.z},
-            {base.x + h.x, base.y + h.y, base.z + h.z},  {base.x - h.x, base.y + h.y, base.z + h.z}};
-        static constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {4, 7, 6, 5}, {0, 4, 5, 1},
-                                             {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}};
         if (slots_.size() <= static_cast<std::size_t>(slot)) {
             slots_.resize(static_cast<std::size_t>(slot) + 1);
         }
-        for (const auto& f : kFaces) {
-            const int first = static_cast<int>(mesh_.vertices.size());
-            for (int k : f) {
-                mesh_.vertices.push_back(c[static_cast<std::size_t>(k)]);
-            }
-            auto& tris = slots_[static_cast<std::size_t>(slot)];
-            tris.insert(tris.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        }
+        AppendBox(mesh_, slots_[static_cast<std::size_t>(slot)],
+                  {base.x - size.x * 0.5f, base.y, base.z - size.z * 0.5f},
+                  {base.x + size.x * 0.5f, base.y + size.y, base.z + size.z * 0.5f});
         return *this;
     }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/BoxMesh.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider.h"
@@ -38,22 +39,10 @@ void AddBoxes(Mesh& mesh, std::initializer_list<Part> parts) {
     mesh.Clear();
     std::vector<std::vector<int>> tris(2);
     for (const Part& p : parts) {
-        const Vector3 h{p.size.x * 0.5f, p.size.y, p.size.z * 0.5f};
         const Vector3 b = p.base;
-        const std::array<Vector3, 8> c{Vector3{b.x - h.x, b.y, b.z - h.z}, {b.x + h.x, b.y, b.z - h.z},
-                                       {b.x + h.x, b.y, b.z + h.z},        {b.x - h.x, b.y, b.z + h.z},
-                                       {b.x - h.x, b.y + h.y, b.z - h.z},  {b.x + h.x, b.y + h.y, b.z - h.z},
-                                       {b.x + h.x, b.y + h.y, b.z + h.z},  {b.x - h.x, b.y + h.y, b.z + h.z}};
-        static constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {4, 7, 6, 5}, {0, 4, 5, 1},
-                                             {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 4, 0}};
-        std::vector<int>& slot = tris[static_cast<std::size_t>(p.slot)];
-        for (const auto& f : kFaces) {
-            const int first = static_cast<int>(mesh.vertices.size());
-            for (int k : f) {
-                mesh.vertices.push_back(c[static_cast<std::size_t>(k)]);
-            }
-            slot.insert(slot.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        }
+        AppendBox(mesh, tris[static_cast<std::size_t>(p.slot)],
+                  {b.x - p.size.x * 0.5f, b.y, b.z - p.size.z * 0.5f},
+                  {b.x + p.size.x * 0.5f, b.y + p.size.y, b.z + p.size.z * 0.5f});
     }
     for (std::size_t i = 0; i < tris.size(); ++i) {
         mesh.SetTriangles(tris[i], static_cast<int>(i));

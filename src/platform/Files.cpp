@@ -56,7 +56,7 @@ bool Files::DirectoryExists(const std::string& path) {
 Files::ReadStatus Files::ReadFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error,
                                   std::uint64_t maxBytes) {
     out.clear();
-    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    // O_NONBLOCK: a pipe in the file's place must not stall the open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const bool missing = errno == ENOENT;

@@ -253,7 +253,8 @@ void BasicUnit::FindEnemyBaseOrEnemyOrMoveToRendomPosTimer() {
         return;
     }
     if (defender) {
-        // A defender never looks for flags again; with no free flag node it waits for enemies.
+        // A defender never looks for flags again; with no free flag node it stays idle until an
+        // enemy comes in sight.
         ListExtensions::Shuffle(defFlagNodes);
         for (Node* n : defFlagNodes) {
             if (n != nullptr && n->walkable) {

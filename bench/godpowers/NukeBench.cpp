@@ -28,7 +28,7 @@ int RaiseWalls(HeadlessGame& game) {
     int raised = 0;
     for (int r = 3; r <= 8 && raised < kWalls; ++r) {
         for (int i = -r; i <= r && raised < kWalls; ++i) {
-            for (const auto [dx, dz] :
+            for (const auto& [dx, dz] :
                  {std::pair{i, -r}, std::pair{i, r}, std::pair{-r, i}, std::pair{r, i}}) {
                 Node* n = grid.GetNodeAt(kCentre + dx, kCentre + dz);
                 if (raised >= kWalls || n == nullptr || !n->canSetItem || n->mapObject != nullptr) {

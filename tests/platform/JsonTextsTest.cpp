@@ -63,7 +63,7 @@ TEST(JsonTextsTest, NonTextValuesCanBeKeptAsEmptyTexts) {
     }
     EXPECT_EQ(r.texts.at("s"), "text");
     // The file itself must still be a well-formed object.
-    for (const std::string bad :
+    for (const std::string& bad :
          {std::string(R"(["a"])"), std::string(R"({"a": 3)"), "{\"a\": " + std::string(100000, '[')}) {
         EXPECT_FALSE(JsonTexts::Parse(bad, JsonTexts::NonText::Empty).ok) << bad.substr(0, 20);
     }

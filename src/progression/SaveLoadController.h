@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "persistence/SaveSlot.h"
+#include "platform/Component.h"
+
+namespace regolith {
+
+class PathFinding;
+class World;
+
+// The six save slots of the game scene: the snapshot into a slot, the slot lists, and the way
+// back into a saved world (the configuration's load flag, then the game scene again, which
+// restores the slot read here at start).
+class SaveLoadController : public Component {
+public:
+    static constexpr int kSlotCount = 6;
+    // The blind's move before the scene change.
+    static constexpr float kBlindSeconds = 0.5f;
+
+    World* world = nullptr;
+
+    // The twelve file paths, built at start in the persistent data folder.
+    std::array<std::string, kSlotCount> saveSlotPaths;
+    std::array<std::string, kSlotCount> saveSlotNamePaths;
+    // The ready-made maps 11 to 16 in the game's data.
+    std::array<std::string, kSlotCount> presetMapNames;
+
+    // Slot usable for loading.
+    bool save0Exist = false;
+    bool save1Exist = false;
+    bool save2Exist = false;
+    bool save3Exist = false;
+    bool save4Exist = false;
+    bool save5Exist = false;
+
+    // The slot being saved.
+    std::string currentSaveSlotPath;
+    std::string currentSaveSlotNamePath;
+    int currentSaveSlot = -1;
+    bool saveStarted = false;
+    bool loadingClicked = false;
+
+    // The last written records and the last read slot.
+    std::unique_ptr<SaveSlot> saveSlot;
+    std::unique_ptr<SaveSlotName> saveSlotname;
+    std::unique_ptr<SaveSlot> loadedGameSlotData;
+
+    std::vector<NodeForSave> nodesForSave;
+    std::vector<UnitForSave> unitsForSave;
+    std::vector<FloorGodSkillForSave> dinamitesForSave;
+    std::vector<MeetPointForSave> meetPointsForSave;
+    std::vector<FloorGodSkillForSave> minesForSave;
+    std::vector<FloorGodSkillForSave> slurmMinesForSave;
+
+    // What each slot's titles show: its save time, or the "empty" text.
+    std::array<std::string, kSlotCount> slotTitles;
+    // Why the last save or load did not happen; empty after one that did.
+    std::string lastError;
+
+    void Start() override;
+
+    void BuildPaths();
+    void LoadingSaveNames();
+    bool SlotUsable(int slot) const;
+
+    void SaveOnSlot(int slot);
+    void SaveOnSlot0() { SaveOnSlot(0); }
+    void SaveOnSlot1() { SaveOnSlot(1); }
+    void SaveOnSlot2() { SaveOnSlot(2); }
+    void SaveOnSlot3() { SaveOnSlot(3); }
+    void SaveOnSlot4() { SaveOnSlot(4); }
+    void SaveOnSlot5() { SaveOnSlot(5); }
+    void CheckOnExistFileForSave();
+    // True when both files were written.
+    bool ConfirmSave();
+
+    void LoadFromSave(int slot);
+    void LoadFromSave0() { LoadFromSave(0); }
+    void LoadFromSave1() { LoadFromSave(1); }
+    void LoadFromSave2() { LoadFromSave(2); }
+    void LoadFromSave3() { LoadFromSave(3); }
+    void LoadFromSave4() { LoadFromSave(4); }
+    void LoadFromSave5() { LoadFromSave(5); }
+    void ConfirmLoad();
+    void NewGame();
+    // Writes the running world as a ready-made map file; true when written.
+    bool SaveMap1(int number);
+    void LoadMap1(int number);
+
+    // The snapshot of the running world (the six lists refilled) as a new record.
+    std::unique_ptr<SaveSlot> SaveWorld();
+    void SaveNodes();
+    void SaveUnits();
+    void SaveSkills();
+
+    // Reads loadedGameSlotData by the configuration's saveSlotCurent; empty when nothing fits.
+    void ReadLoadedSlot();
+    // Tools and tests: a record to restore at this scene's start instead of a slot file. Call
+    // before the scene's first frame.
+    void RestoreOnStart(std::unique_ptr<SaveSlot> slot);
+    // The map start-up's restore branch: false when there is nothing to restore, the load flag
+    // then cleared, and the caller builds a new map.
+    bool RestoreSavedWorld(PathFinding& pathFinding);
+
+private:
+    bool& SaveExist(int slot);
+    void ShowSlot(int slot, const std::string& title, bool usable);
+    std::string EmptyText() const;
+    void ClearLoadFlag();
+
+    std::unique_ptr<SaveSlot> suppliedSlot_;
+};
+
+}  // namespace regolith

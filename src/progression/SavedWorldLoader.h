@@ -1,0 +1,37 @@
+#pragma once
+
+#include "persistence/SaveSlot.h"
+#include "persistence/SaveSlotFiles.h"
+
+namespace regolith {
+
+class Node;
+class PathFinding;
+class World;
+
+// Rebuilds a saved world on the empty scene of a game start: the grid of the saved size, nodes
+// with their surfaces and map objects, units, floor skills, then the zones, the danger band and
+// the rooms. Objects of an unknown faction are skipped.
+class SavedWorldLoader {
+public:
+    SavedWorldLoader(World& world, PathFinding& pathFinding, const SaveSlot& slot)
+        : world_(world), pathFinding_(pathFinding), slot_(slot) {}
+
+    // What this scene's restore can take.
+    static SaveSlotFiles::Limits LimitsOf(const World& world);
+
+    // The whole rebuild; false (nothing built) when the record does not pass the checks.
+    bool Restore();
+    void LoadSavedWorld();
+    void LoadTile(const NodeForSave& saved, Node& node);
+    void LoadMapItems(const NodeForSave& saved, Node& node);
+    void LoadUnits();
+    void LoadSkills();
+
+private:
+    World& world_;
+    PathFinding& pathFinding_;
+    const SaveSlot& slot_;
+};
+
+}  // namespace regolith

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "persistence/SaveSlot.h"
+
+namespace regolith {
+
+class World;
+
+// The saved form of a running world: every map node with what stands on it, every unit of every
+// faction, and the dynamites, mines and slurm mines on the floor.
+class WorldSnapshot {
+public:
+    static void SaveNodes(World& world, std::vector<NodeForSave>& out);
+    static void SaveUnits(World& world, std::vector<UnitForSave>& out);
+    static void SaveSkills(World& world, std::vector<FloorGodSkillForSave>& dinamites,
+                           std::vector<FloorGodSkillForSave>& mines,
+                           std::vector<FloorGodSkillForSave>& slurmMines);
+    // A whole record: version, map size, time now.
+    static std::unique_ptr<SaveSlot> Take(World& world);
+};
+
+}  // namespace regolith

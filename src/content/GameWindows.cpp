@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/DebugWindow.h"
 #include "content/InterfaceBuilder.h"
 #include "content/InterfaceSprites.h"
 #include "content/WindowBuilder.h"
@@ -249,6 +250,7 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
 
     c.debugWindow = &windows.AddWindow("DebugWindow", "debugTitle", WindowSide::toToMinus60Window,
                                        kWindowSize, [&c] { c.HideDebugWindows(); });
+    BuildDebugWindow(windows, world, ui);
 
     c.linksWindow = &windows.AddWindow("LinksWindow", "linksTitle", WindowSide::toToMinus60Window,
                                        kWindowSize, [&c] { c.HideLinksWindows(); });

@@ -24,11 +24,14 @@
 #include "platform/Camera.h"
 #include "platform/Quaternion.h"
 #include "platform/Scene.h"
+#include "presentation/AnalyticsInit.h"
 #include "presentation/BattleStats.h"
+#include "presentation/DebugController.h"
 #include "presentation/LODController.h"
 #include "presentation/LocalizedTextManager.h"
 #include "presentation/TimeController.h"
 #include "presentation/VFXController.h"
+#include "progression/SaveLoadController.h"
 
 namespace regolith {
 
@@ -70,6 +73,7 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
     if (withMap) {
         // Steps 4-7 in exactly this order: SaveLoadController (it joins first, with the save
         // slots), TilesController, PathFinding (grid, new map, rooms), ChunkController.
+        world.saveLoadController = &AddController<SaveLoadController>(scene, "SaveLoadController");
         world.tilesController = &AddController<TilesController>(scene, "TilesController");
         world.pathFinding = &AddController<PathFinding>(scene, "PathFinding");
         world.chunkController = &AddController<ChunkController>(scene, "ChunkController");
@@ -105,6 +109,7 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         world.vFXController = &AddController<VFXController>(scene, "VFXController");
         world.battleStats = &AddController<BattleStats>(scene, "BattleStats");
         AddController<TimeController>(scene, "TimeController");
+        world.debugController = &AddController<DebugController>(scene, "DebugController");
         mapObjectTemplates.WireInto(*world.vFXController);
         combatEffects.WireInto(*world.vFXController);
         world.cameraMovement = &AddCameraRig(scene);
@@ -115,6 +120,7 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
     world.soundLibrary = &AddSoundLibrary(scene);
     world.blindsController = &AddController<BlindsController>(scene, "BlindsController");
     AddMusicAndListeners(scene, *world.soundLibrary);
+    AddController<AnalyticsInit>(scene, "AnalyticsInit");
     return world;
 }
 

@@ -1,0 +1,9 @@
+#include "presentation/AnalyticsInit.h"
+
+namespace regolith {
+
+void AnalyticsInit::Start() {
+    ++startCalls;
+}
+
+}  // namespace regolith

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "persistence/SaveSlot.h"
+#include "persistence/SaveSlotFiles.h"
+#include "persistence/Serializer.h"
+#include "platform/Files.h"
+#include "platform/Time.h"
+
+namespace regolith {
+namespace {
+
+// A slot of plain ground on every node of a map of the size, one flag with two layouts, one unit
+// and one floor object of each kind.
+SaveSlot PlainSlot(std::int32_t size) {
+    SaveSlot slot;
+    slot.save_slotName = "03.07-09:05";
+    slot.mapSize = size;
+    slot.saveVersion = currentVersionForSaves;
+    slot.save_nodeForSave.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    for (std::int32_t x = 0; x < size; ++x) {
+        for (std::int32_t z = 0; z < size; ++z) {
+            NodeForSave& node = slot.save_nodeForSave.emplace_back();
+            node.x = x;
+            node.z = z;
+            node.pixelId = x * size + z;
+            node.canSetSpawnerOrFlagSave = true;
+        }
+    }
+    NodeForSave& flag = slot.save_nodeForSave[static_cast<std::size_t>(20 * size + 30)];
+    flag.mo = 1;
+    flag.mot = 5;
+    flag.s = 5;
+    flag.id = 4;
+    flag.basesConfigs = {1, 2};
+    flag.basesConfigsCenters = {{20.5f, 0, 30.5f}, {36.5f, 0, 30.5f}};
+    slot.save_unitForSave.push_back({10, 3, 11, 2, 5});
+    slot.save_dinamitesForSave.push_back({5, 6});
+    slot.save_minesForSave.push_back({7, 8});
+    slot.save_slurmMinesForSave.push_back({9, 10});
+    return slot;
+}
+
+NodeForSave& NodeAt(SaveSlot& slot, int x, int z) {
+    return slot.save_nodeForSave[static_cast<std::size_t>(x * slot.mapSize + z)];
+}
+
+std::vector<std::uint8_t> Plain(const auto& record) {
+    Serializer serializer;
+    auto bytes = serializer.Serialize(&record, false, false, "");
+    EXPECT_TRUE(bytes.ok()) << bytes.error;
+    return bytes.value;
+}
+
+TEST(SaveSlot, TitleIsMonthDayHourMinuteInTwoDigits) {
+    EXPECT_EQ(SaveTimeTitle(1772874342.0), "03.07-09:05");
+    EXPECT_EQ(SaveTimeTitle(1798156740.0), "12.24-23:59");
+    Time::SetLocalClock([] { return 1772874342.0; });
+    EXPECT_EQ(SaveSlotName{}.save_slotName, "03.07-09:05");
+    EXPECT_EQ(SaveSlot{}.save_slotName, "03.07-09:05");
+    Time::SetLocalClock({});
+}
+
+TEST(SaveSlot, RecordsKeepTheirLayout) {
+    SaveSlotName name;
+    name.save_slotName = "03.07-09:05";
+    name.saveVersion = 6;
+    const std::vector<std::uint8_t> nameBytes = Plain(name);
+    ASSERT_EQ(nameBytes.size(), 24u);
+    EXPECT_EQ(std::vector<std::uint8_t>(nameBytes.begin(), nameBytes.begin() + 9),
+              (std::vector<std::uint8_t>{0, 0, 2, 0, 11, 0, 0, 0, '0'}));
+
+    const SaveSlot slot = PlainSlot(128);
+    const std::vector<std::uint8_t> bytes = Plain(slot);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 4),
+              (std::vector<std::uint8_t>{0, 0, 9, 0}));
+    // 128 x 128 nodes fit the short count: id 02, the list's length, not null, 0x4000.
+    const std::size_t list = 3 + 1 + 4 + 11 + 1 + 4;
+    EXPECT_EQ(bytes[list], 2);
+    EXPECT_EQ(bytes[list + 5], 0);
+    EXPECT_EQ(bytes[list + 6], 0x00);
+    EXPECT_EQ(bytes[list + 7], 0x40);
+}
+
+TEST(SaveSlot, A512MapUsesTheLongCountAndComesBackWhole) {
+    const SaveSlot slot = PlainSlot(512);
+    const std::vector<std::uint8_t> bytes = Plain(slot);
+    const std::size_t list = 3 + 1 + 4 + 11 + 1 + 4;
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + list + 6, bytes.begin() + list + 12),
+              (std::vector<std::uint8_t>{0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}));
+
+    auto file = SaveSlotFiles::Encode(slot);
+    ASSERT_TRUE(file.ok()) << file.error;
+    auto back = SaveSlotFiles::DecodeSlot(file.value);
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_TRUE(*back.value == slot);
+}
+
+struct Rejection {
+    const char* name;
+    std::function<void(SaveSlot&)> damage;
+    const char* reason;
+};
+
+TEST(SaveSlot, ChecksRefuseDamagedRecords) {
+    const SaveSlotLimits limits{3, 4};
+    const std::vector<Rejection> cases = {
+        {"other version", [](SaveSlot& s) { s.saveVersion = 5; }, "save version 5"},
+        {"map size", [](SaveSlot& s) { s.mapSize = 200; }, "map size 200"},
+        {"map size that fits the nodes", [](SaveSlot& s) { s.mapSize = 64; }, "map size 64"},
+        {"node missing", [](SaveSlot& s) { s.save_nodeForSave.pop_back(); }, "16383 nodes"},
+        {"node repeated", [](SaveSlot& s) { NodeAt(s, 0, 1) = NodeAt(s, 0, 0); }, "node 1 repeats"},
+        {"node off the map", [](SaveSlot& s) { NodeAt(s, 1, 0).x = 128; }, "node 128 lies off"},
+        {"negative node", [](SaveSlot& s) { NodeAt(s, 0, 2).z = -1; }, "node 2 lies off"},
+        {"pixel id", [](SaveSlot& s) { NodeAt(s, 3, 3).pixelId = 0; }, "has pixel 0"},
+        {"layout lists", [](SaveSlot& s) { NodeAt(s, 20, 30).basesConfigsCenters.pop_back(); }, "centres"},
+        {"layout lists on a bare node", [](SaveSlot& s) { NodeAt(s, 5, 5).basesConfigs.push_back(1); },
+         "unequal length"},
+        {"start layout id", [](SaveSlot& s) { NodeAt(s, 20, 30).basesConfigs[0] = 3; }, "layout 3"},
+        {"side layout id", [](SaveSlot& s) { NodeAt(s, 20, 30).basesConfigs[1] = 4; }, "layout 4"},
+        {"negative layout id", [](SaveSlot& s) { NodeAt(s, 20, 30).basesConfigs[1] = -1; }, "layout -1"},
+        {"layout centre", [](SaveSlot& s) { NodeAt(s, 20, 30).basesConfigsCenters[1].x = 900; },
+         "off the map"},
+        {"flag id overflow", [](SaveSlot& s) { NodeAt(s, 20, 30).id = 2147483647; }, "an id outside"},
+        {"base id overflow",
+         [](SaveSlot& s) {
+             NodeForSave& base = NodeAt(s, 40, 40);
+             base.mo = 1;
+             base.mot = 2;
+             base.id = 1 << 30;
+         },
+         "an id outside"},
+        {"owner flag overflow",
+         [](SaveSlot& s) {
+             NodeForSave& base = NodeAt(s, 40, 40);
+             base.mo = 1;
+             base.mot = 2;
+             base.id = 3;
+             base.ownerFlagId = -5;
+         },
+         "an id outside"},
+        {"unit off the map", [](SaveSlot& s) { s.save_unitForSave[0].z = 128; }, "unit 0 stands off"},
+        {"unit base id", [](SaveSlot& s) { s.save_unitForSave[0].spawnedBaseId = 2147483647; }, "names base"},
+        {"dynamite off the map", [](SaveSlot& s) { s.save_dinamitesForSave[0].x = -1; }, "dynamite 0"},
+        {"mine off the map", [](SaveSlot& s) { s.save_minesForSave[0].z = 500; }, "mine 0"},
+        {"slurm mine off the map", [](SaveSlot& s) { s.save_slurmMinesForSave[0].x = 128; }, "slurm mine 0"},
+        {"long title", [](SaveSlot& s) { s.save_slotName = std::string(100, 'x'); }, "a title of 100"},
+    };
+    ASSERT_EQ(SaveSlotFiles::Validate(PlainSlot(128), limits), "");
+    for (const Rejection& c : cases) {
+        SaveSlot slot = PlainSlot(128);
+        c.damage(slot);
+        const std::string why = SaveSlotFiles::Validate(slot, limits);
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+        auto file = SaveSlotFiles::Encode(slot);
+        ASSERT_TRUE(file.ok()) << c.name;
+        auto read = SaveSlotFiles::DecodeSlot(file.value, limits);
+        EXPECT_FALSE(read.ok()) << c.name;
+        EXPECT_EQ(read.value, nullptr) << c.name;
+    }
+}
+
+TEST(SaveSlot, UnknownKindsAndSidesAreLeftToTheRestore) {
+    SaveSlot slot = PlainSlot(128);
+    NodeAt(slot, 1, 1).t = 99;
+    NodeAt(slot, 2, 2).mo = 1;
+    NodeAt(slot, 2, 2).mot = 42;
+    slot.save_unitForSave[0].faction = 77;
+    slot.save_unitForSave[0].unitName = 6;
+    EXPECT_EQ(SaveSlotFiles::Validate(slot), "");
+}
+
+class SaveSlotFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("regolith-saveslot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::string Folder() const { return folder_.string(); }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(SaveSlotFolder, PathsNameTheSlotsAndMaps) {
+    EXPECT_EQ(SaveSlotFiles::SlotPath("/d", 3), "/d/saveSlot3.json");
+    EXPECT_EQ(SaveSlotFiles::SlotNamePath("/d", 0), "/d/saveSlotName0.json");
+    EXPECT_EQ(SaveSlotFiles::MapPath("/d", 14), "/d/map14.json");
+    EXPECT_EQ(SaveSlotFiles::PresetMapName(13), "maps/map13");
+}
+
+TEST_F(SaveSlotFolder, WrittenSlotReadsBackAndAFailedWriteKeepsTheOldFiles) {
+    const std::string slotPath = SaveSlotFiles::SlotPath(Folder(), 2);
+    const std::string namePath = SaveSlotFiles::SlotNamePath(Folder(), 2);
+    SaveSlotName name;
+    name.save_slotName = "01.02-03:04";
+    name.saveVersion = currentVersionForSaves;
+    const SaveSlot slot = PlainSlot(128);
+    ASSERT_TRUE(SaveSlotFiles::WriteSlot(slotPath, namePath, slot, name).ok());
+    auto readSlot = SaveSlotFiles::ReadSlot(slotPath);
+    ASSERT_TRUE(readSlot.ok()) << readSlot.error;
+    EXPECT_TRUE(*readSlot.value == slot);
+    auto readName = SaveSlotFiles::ReadSlotName(namePath);
+    ASSERT_TRUE(readName.ok()) << readName.error;
+    EXPECT_EQ(readName.value->save_slotName, "01.02-03:04");
+
+    // A record that cannot be written touches neither file.
+    SaveSlotName longName = name;
+    longName.save_slotName = std::string(70000, 'x');
+    const SerializerStatus failed = SaveSlotFiles::WriteSlot(slotPath, namePath, PlainSlot(256), longName);
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(SaveSlotFiles::ReadSlot(slotPath).value->mapSize, 128);
+    EXPECT_EQ(SaveSlotFiles::ReadSlotName(namePath).value->save_slotName, "01.02-03:04");
+    // Nor does a slot file that cannot be replaced.
+    const std::string blocked = SaveSlotFiles::SlotPath(Folder() + "/missing", 2);
+    EXPECT_FALSE(SaveSlotFiles::WriteSlot(blocked, namePath, PlainSlot(256), name).ok());
+    EXPECT_EQ(SaveSlotFiles::ReadSlotName(namePath).value->save_slotName, "01.02-03:04");
+}
+
+TEST_F(SaveSlotFolder, NameFilesOfAnotherVersionOrDamagedAreRefused) {
+    const std::string namePath = SaveSlotFiles::SlotNamePath(Folder(), 1);
+    SaveSlotName old;
+    old.save_slotName = "01.02-03:04";
+    old.saveVersion = 5;
+    auto bytes = SaveSlotFiles::Encode(old);
+    ASSERT_TRUE(bytes.ok());
+    ASSERT_TRUE(SaveSlotFiles::WriteBytes(namePath, bytes.value).ok());
+    auto read = SaveSlotFiles::ReadSlotName(namePath);
+    EXPECT_FALSE(read.ok());
+    EXPECT_NE(read.error.find("save version 5"), std::string::npos) << read.error;
+
+    ASSERT_TRUE(SaveSlotFiles::WriteBytes(namePath, {1, 2, 3, 4, 5, 6, 7, 8}).ok());
+    EXPECT_FALSE(SaveSlotFiles::ReadSlotName(namePath).ok());
+    EXPECT_FALSE(SaveSlotFiles::ReadSlotName(namePath + ".none").ok());
+    EXPECT_FALSE(SaveSlotFiles::ReadSlot(namePath).ok());
+}
+
+}  // namespace
+}  // namespace regolith

@@ -6,6 +6,7 @@
 #include "core/ListExtensions.h"
 #include "core/ObjectsController.h"
 #include "core/World.h"
+#include "godpowers/skills/BasicGodSkill.h"
 #include "map/BasicMapObject.h"
 #include "map/Chunk.h"
 #include "map/Flag.h"
@@ -337,13 +338,17 @@ bool DebugController::StressSkill(int r, Node& node) {
         scene().Instantiate(*falling, Centre(node, kFallHeight), Quaternion::identity());
         return true;
     }
-    // Every floor skill, the slime mine too, needs a node that takes an item, and takes it at once:
-    // a second skill laid there before this one starts would lose its node.
+    // Every floor skill, the slime mine too, needs a node that takes an item.
     if (laid == nullptr || !node.canSetItem) {
         return false;
     }
-    scene().Instantiate(*laid, Centre(node), RandomTurn());
-    node.canSetItem = false;
+    GameObject& made = scene().Instantiate(*laid, Centre(node), RandomTurn());
+    // The skill would claim the node at its start, later this frame; a wall drawn for the same
+    // node in this tick must already find it taken.
+    if (FloorGodSkill* skill = made.GetComponent<FloorGodSkill>()) {
+        node.flooreGodSkill = skill;
+        node.canSetItem = false;
+    }
     return true;
 }
 

@@ -218,6 +218,7 @@ TEST(DebugController, EveryFloorSkillTakesItsNodeAtOnceAndNeedsAFreeOne) {
         from += 40;
         ASSERT_TRUE(d.StressSkill(c.r, node));
         EXPECT_EQ(node.canSetItem, !c.laid);
+        EXPECT_EQ(node.flooreGodSkill != nullptr, c.laid);
         if (c.laid) {
             EXPECT_FALSE(d.StressSkill(9, node)) << "a second skill on the same node";
             EXPECT_FALSE(d.StressSkill(3, node));
@@ -225,6 +226,11 @@ TEST(DebugController, EveryFloorSkillTakesItsNodeAtOnceAndNeedsAFreeOne) {
     }
     EXPECT_FALSE(d.StressSkill(0, s.FreeNode()));
     s.game.Frames(1);
+    for (const Node* n : s.grid().mapNodes) {
+        if (n->flooreGodSkill != nullptr) {
+            EXPECT_EQ(n->flooreGodSkill->objectNode, n) << "each skill took the node it was laid on";
+        }
+    }
     EXPECT_EQ(s.world().objectsController->dinamites.size(), 1u);
     EXPECT_EQ(s.world().objectsController->slurmMines.size(), 1u);
 }

@@ -11,9 +11,10 @@ namespace regolith {
 namespace {
 
 struct GraphicsFacts {
-    std::string name = "none";
+    std::string name = "none (headless, no graphics device)";
     int memory = 0;
     int maxTexture = 0;
+    int deviceId = 0;
 };
 
 GraphicsFacts& Graphics() {
@@ -73,17 +74,18 @@ int SystemInfo::graphicsMemorySize() {
 }
 
 int SystemInfo::graphicsDeviceID() {
-    return 0;
+    return Graphics().deviceId;
 }
 
 int SystemInfo::maxTextureSize() {
     return Graphics().maxTexture;
 }
 
-void SystemInfo::SetGraphicsDevice(std::string name, int memoryMegabytes, int maxTextureSide) {
+void SystemInfo::SetGraphicsDevice(std::string name, int memoryMegabytes, int maxTextureSide, int deviceId) {
     Graphics().name = std::move(name);
     Graphics().memory = memoryMegabytes;
     Graphics().maxTexture = maxTextureSide;
+    Graphics().deviceId = deviceId;
 }
 
 std::string SystemInfo::operatingSystemFamily() {

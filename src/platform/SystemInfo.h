@@ -22,14 +22,16 @@ public:
     static std::string deviceName();
     // Physical memory in megabytes.
     static int systemMemorySize();
-    // Set by the backend that owns the GPU; the headless backend has none.
+    // Set by the backend that owns the GPU; without one (headless) it says so.
     static std::string graphicsDeviceName();
+    // Video memory in megabytes; 0 where the driver does not tell.
     static int graphicsMemorySize();
-    // The graphics API offers no numeric device id; 0 when unknown.
+    // The driver's numeric device id; 0 when unknown.
     static int graphicsDeviceID();
     // Largest texture side the GPU takes; 0 without one.
     static int maxTextureSize();
-    static void SetGraphicsDevice(std::string name, int memoryMegabytes, int maxTextureSide = 0);
+    static void SetGraphicsDevice(std::string name, int memoryMegabytes, int maxTextureSide = 0,
+                                  int deviceId = 0);
     static int processorCount();
 };
 

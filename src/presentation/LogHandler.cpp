@@ -45,7 +45,9 @@ std::string LogHandler::DeviceDescription() {
     d += "\ndeviceName: " + SystemInfo::deviceName();
     d += "\ndeviceType: " + SystemInfo::deviceType();
     d += "\nsystemMemorySize: " + std::to_string(SystemInfo::systemMemorySize());
-    d += "\ngraphicsDeviceID: " + std::to_string(SystemInfo::graphicsDeviceID());
+    // The id alone says little on desktops; the renderer's name goes with it.
+    d += "\ngraphicsDeviceID: " + std::to_string(SystemInfo::graphicsDeviceID()) + " (" +
+         SystemInfo::graphicsDeviceName() + ")";
     d += "\nprocessMemoryInUse: " + std::to_string(SystemInfo::processMemoryInUse() / 1000000) + " mb";
     d += "\ngraphicsMemorySize: " + std::to_string(SystemInfo::graphicsMemorySize());
     d += "\nmaxTextureSize: " + std::to_string(SystemInfo::maxTextureSize());

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Debug.h"
 #include "platform/Files.h"
+#include "platform/SystemInfo.h"
 #include "platform/Time.h"
 #include "presentation/LogHandler.h"
 
@@ -115,6 +116,23 @@ TEST_F(LogHandlerTest, LinesBeforeTheFirstErrorAreCapped) {
     const std::string text = Report();
     EXPECT_NE(text.find("(earlier lines dropped)"), std::string::npos);
     EXPECT_NE(text.find("the last words"), std::string::npos) << "the newest lines stay";
+}
+
+TEST_F(LogHandlerTest, TheHeaderNamesTheGraphicsDeviceAndTheMemoryInUse) {
+    const std::string headless = LogHandler::DeviceDescription();
+    EXPECT_NE(headless.find("\ngraphicsDeviceID: 0 (none (headless"), std::string::npos) << headless;
+    const auto at = headless.find("\nprocessMemoryInUse: ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GT(std::stol(headless.substr(at + 21)), 0) << "this process holds some megabytes";
+
+    const std::string name = SystemInfo::graphicsDeviceName();
+    SystemInfo::SetGraphicsDevice("Test GPU", 2048, 16384, 0x1234);
+    const std::string header = LogHandler::DeviceDescription();
+    SystemInfo::SetGraphicsDevice(name, 0, 0, 0);
+    for (const char* line : {"\ngraphicsDeviceID: 4660 (Test GPU)\n", "\ngraphicsMemorySize: 2048\n",
+                             "\nmaxTextureSize: 16384\n"}) {
+        EXPECT_NE(header.find(line), std::string::npos) << line;
+    }
 }
 
 }  // namespace

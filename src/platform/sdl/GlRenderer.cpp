@@ -6,9 +6,9 @@
 
 #include "platform/Material.h"
 #include "platform/Mesh.h"
-#include "platform/SystemInfo.h"
 #include "platform/Texture2D.h"
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/GlDeviceFacts.h"
 
 namespace regolith {
 
@@ -173,11 +173,7 @@ bool GlRenderer::Init(bool gles, std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
     QuadLayout();
     glBindVertexArray(0);
-    GLint maxTexture = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    // OpenGL does not report video memory in its core profile.
-    SystemInfo::SetGraphicsDevice(renderer != nullptr ? renderer : "OpenGL", 0, maxTexture);
+    ReportGlDeviceFacts();
     ready_ = true;
     return true;
 }

@@ -79,8 +79,8 @@ void BuildDebugWindow(WindowBuilder& windows, World& world, InterfaceBuilder& ui
     }
 
     // The map overlays, the next build level and a forced error: buttons with a picture.
-    ui.AddLocalizedLabel("DebugOverlaysTitle", "mapOverlays", kTop, {-190.0f, -262.0f}, {360.0f, 34.0f},
-                         &body, 22, FontStyle::Bold);
+    ui.AddLocalizedLabel("DebugOverlaysTitle", "mapOverlays", kTop, {0.0f, -262.0f}, {600.0f, 34.0f}, &body,
+                         22, FontStyle::Bold);
     struct Action {
         const char* name;
         const char* key;
@@ -97,10 +97,10 @@ void BuildDebugWindow(WindowBuilder& windows, World& world, InterfaceBuilder& ui
     x = -300.0f;
     for (const Action& a : actions) {
         const std::string base(a.name);
-        Button& button = windows.AddSignButton((base + "Button").c_str(), "", body, {x, -300.0f},
+        Button& button = windows.AddSignButton((base + "Button").c_str(), "", body, {x, -330.0f},
                                                {96.0f, 96.0f}, [debug, f = a.run] { (debug->*f)(); });
-        AddIcon(ui, base + "Icon", *a.icon, button.transform(), {0.0f, -16.0f}, kIconSize);
-        ui.AddLocalizedLabel((base + "Caption").c_str(), a.key, kTop, {x, -412.0f}, {140.0f, 48.0f}, &body,
+        AddIcon(ui, base + "Icon", *a.icon, button.transform(), {0.0f, -48.0f}, kIconSize);
+        ui.AddLocalizedLabel((base + "Caption").c_str(), a.key, kTop, {x, -405.0f}, {140.0f, 48.0f}, &body,
                              18);
         x += 150.0f;
     }

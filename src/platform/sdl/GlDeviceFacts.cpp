@@ -59,7 +59,8 @@ void FromMesaRenderer(Memory& m) {
     if (m.megabytes == 0 && glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VIDEO_MEMORY_MESA, &value)) {
         m.megabytes = int(value);
     }
-    if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_DEVICE_ID_MESA, &value)) {
+    // Software renderers answer with all bits set: no device.
+    if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_DEVICE_ID_MESA, &value) && value != 0xFFFFFFFFu) {
         m.deviceId = int(value);
     }
 #else

@@ -7,6 +7,7 @@
 #include "content/InterfaceBuilder.h"
 #include "content/InterfaceSprites.h"
 #include "content/MapContent.h"
+#include "content/ShopScene.h"
 #include "content/StartUpOrder.h"
 #include "content/ToolBarBuilder.h"
 #include "content/UnitControlInterface.h"
@@ -129,6 +130,7 @@ void BuildGameScene(Scene& scene) {
 void RegisterScenes(SceneManager& scenes) {
     scenes.Register(GameConfig::dashboardBuildIndex, "dashboard", BuildDashboardScene);
     scenes.Register(GameConfig::gameSceneBuildIndex, "game", BuildGameScene);
+    scenes.Register(GameConfig::shopSceneBuildIndex, "shop", BuildShopScene);
 }
 
 }  // namespace regolith

@@ -85,6 +85,8 @@ public:
             buildingRuleConfigFixedVer508 = 45,
             configFix508 = 46,
             configVersion = 47,
+            energyCoint = 48,
+            diamonds = 49,
         };
 
         // Constructor values are those of a new record (the language aside, which comes from
@@ -125,6 +127,10 @@ public:
         bool buildingRuleConfigFixedVer508 = false;
         bool configFix508 = true;
         std::int32_t configVersion = 1;
+        // The shop's two currencies, kept between runs; a record written before them starts
+        // the player with these amounts.
+        std::int32_t energyCoint = 500;
+        std::int32_t diamonds = 10;
     };
 
     static constexpr int dashboardBuildIndex = 0;

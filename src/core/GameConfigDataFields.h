@@ -56,6 +56,8 @@ inline void DescribeClass(ClassDescription<GameConfig::GameConfigData>& c) {
     c.SerializeAbleField(id(Id::buildingRuleConfigFixedVer508), &D::buildingRuleConfigFixedVer508);
     c.SerializeAbleField(id(Id::configFix508), &D::configFix508);
     c.SerializeAbleField(id(Id::configVersion), &D::configVersion);
+    c.SerializeAbleField(id(Id::energyCoint), &D::energyCoint);
+    c.SerializeAbleField(id(Id::diamonds), &D::diamonds);
 }
 
 }  // namespace regolith

@@ -60,8 +60,8 @@ TEST(GameConfigFileTest, TheRecordIsTheSerializersFieldLayoutUnderGzipAndTheScra
     Serializer serializer;
     auto plain = serializer.Serialize(&game.gameConfig().gameConfigData, false, false, "");
     ASSERT_TRUE(plain.ok()) << plain.error;
-    // Not null, no subclass indices, 45 fields; then id 0 (false) and id 1 (the int 0).
-    const std::vector<std::uint8_t> head = {0x00, 0x00, 45, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00};
+    // Not null, no subclass indices, 47 fields; then id 0 (false) and id 1 (the int 0).
+    const std::vector<std::uint8_t> head = {0x00, 0x00, 47, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00};
     ASSERT_GE(plain.value.size(), head.size());
     EXPECT_EQ(std::vector<std::uint8_t>(plain.value.begin(), plain.value.begin() + 10), head);
     auto read = serializer.DeSerialize<Record>(&bytes, true, true, SerializerSettings::Password());

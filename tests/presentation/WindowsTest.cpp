@@ -367,9 +367,14 @@ TEST(UiMapButton, APresetWithoutAMapIsRefused) {
     EXPECT_EQ(s.game.gameConfig().gameConfigData.saveSlotCurent, before);
 }
 
-TEST(DashboardButtonController, TheShopHasItsOwnSceneAndItsButtonOnlyWhenThereIsOne) {
+TEST(DashboardButtonController, TheShopHasItsOwnSceneAndTheMenuButtonGoesThere) {
     WindowScene s(HeadlessGame::kDashboard);
-    EXPECT_EQ(s.game.scene().Find("MenuShopButton"), nullptr) << "no shop scene, no dead button";
+    ASSERT_NE(s.game.scene().Find("MenuShopButton"), nullptr);
+    s.Tap("MenuShopButton");
+    s.game.Seconds(0.5);
+    ASSERT_EQ(s.game.buildIndex(), GameConfig::shopSceneBuildIndex);
+    EXPECT_NE(s.world().shopController, nullptr);
+    // Whatever builds the shop's index is what the button loads.
     bool shopBuilt = false;
     s.game.scenes().Register(GameConfig::shopSceneBuildIndex, "shop", [&shopBuilt](Scene& scene) {
         shopBuilt = true;

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "WorldStress.h"
 #include "common/Arguments.h"
 #include "common/BattleArguments.h"
 #include "content/BattleSetup.h"
@@ -46,6 +47,7 @@ constexpr const char* kUsage =
     "usage: regolith-cli world [--size N] [--seed S] [--seconds T] [--data-dir DIR]\n"
     "                          [--army SIDE:KIND:COUNT@X,Z]... [--flag SIDE@X,Z]...\n"
     "                          [--drop SKILL@X,Z[@SECONDS]]... [--paint SURFACE@X,Z,BRUSH]...\n"
+    "                          [--stress]\n"
     "       regolith-cli sounds --out DIR\n"
     "       regolith-cli --help\n"
     "\n"
@@ -67,6 +69,9 @@ constexpr const char* kUsage =
     "--paint SURFACE@X,Z,BRUSH  after the first frame, one stroke of SURFACE (lightMoonGround,\n"
     "          middleMoonGround, simpleMoonGround, slurmGround) with BRUSH (mini, medium, big,\n"
     "          superBig) centred on node X,Z; repeatable\n"
+    "--stress  from the first frame on, the debug window's stress test: every 0.2 s of game time\n"
+    "          a random unit, god skill and wall on random nodes; the JSON adds what it tried\n"
+    "          and what it made (stress)\n"
     "\n"
     "The JSON adds per side the units spawned, alive and dead, kills, shots fired, damage dealt\n"
     "and flags captured, the scorched nodes of the map (dark, light; craters heal as time runs),\n"
@@ -80,6 +85,7 @@ struct WorldOptions {
     std::optional<std::string> dataDir;
     BattleSetup battle;
     GodHandOrders godHand;
+    WorldStress stress;
 };
 
 int Usage(const std::string& problem) {
@@ -91,6 +97,10 @@ int Usage(const std::string& problem) {
 std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& options) {
     for (int i = 2; i < argc; ++i) {
         const std::string_view name = argv[i];
+        if (WorldStress::Handles(name)) {
+            options.stress.on = true;
+            continue;
+        }
         if (name != "--size" && name != "--seed" && name != "--seconds" && name != "--data-dir" &&
             name != "--drop" && name != "--paint" && !BattleArguments::Handles(name)) {
             return Arguments::UnknownOption(name);
@@ -225,6 +235,10 @@ int RunWorld(WorldOptions& options) {
         return kUsageError;
     }
     options.godHand.Paint(*World::instance);
+    if (const char* problem = options.stress.Start(*World::instance)) {
+        std::cerr << "regolith-cli: " << problem << "\n";
+        return 1;
+    }
     options.godHand.DropDue(*World::instance, static_cast<double>(ran) * kFrameTime);
     std::vector<double> frameMs;
     frameMs.reserve(static_cast<std::size_t>(total - 1));
@@ -261,6 +275,9 @@ int RunWorld(WorldOptions& options) {
     const GodHandOrders::Scorch scorch = GodHandOrders::CountScorch(*world);
     out["scorchedNodes"] = {
         {"dark", scorch.dark}, {"light", scorch.light}, {"total", scorch.dark + scorch.light}};
+    if (options.stress.on) {
+        out["stress"] = WorldStress::Json(*world);
+    }
     out["frameTimeMs"] = FrameTimesJson(frameMs);
     std::cout << out.dump() << "\n";
     return 0;

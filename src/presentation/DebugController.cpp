@@ -180,9 +180,7 @@ void DebugController::AddNextLevelForBuild() {
     if (world == nullptr || world->objectsController == nullptr) {
         return;
     }
-    // A copy: a layout may place a flag's walls and bases, never a flag, but the list is not ours.
-    const std::vector<Flag*> flags = world->objectsController->flags;
-    for (Flag* flag : flags) {
+    for (Flag* flag : world->objectsController->flags) {
         if (flag != nullptr) {
             flag->NextLevelBuild();
         }

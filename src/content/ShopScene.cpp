@@ -363,7 +363,7 @@ void BuildShopScene(Scene& scene) {
             "SureBuyConfirmButton", "buy", body, {-90.0f, -206.0f}, {150.0f, 56.0f},
             [&shop] { shop.ConfirmBuyStuff(); }, 24);
         w.AddTextButton(
-            "SureBuyCancelButton", "cancelTitle", body, {90.0f, -206.0f}, {150.0f, 56.0f},
+            "SureBuyCancelButton", "close", body, {90.0f, -206.0f}, {150.0f, 56.0f},
             [&windows] { windows.HideSureBuyWindow(); }, 24);
     }
 
@@ -483,7 +483,7 @@ void BuildShopScene(Scene& scene) {
             "PackSureBuyButton", "buy", body, {-90.0f, -250.0f}, {150.0f, 56.0f},
             [&shop] { shop.SureGetExtention(); }, 24);
         w.AddTextButton(
-            "PackSureCancelButton", "cancelTitle", body, {90.0f, -250.0f}, {150.0f, 56.0f},
+            "PackSureCancelButton", "close", body, {90.0f, -250.0f}, {150.0f, 56.0f},
             [&windows] { windows.HideExtentionsSureBuyWindow(); }, 24);
     }
 

@@ -11,6 +11,9 @@
 #include "persistence/SerializerSettings.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "platform/TextLayout.h"
+#include "presentation/LocalizedTextItem.h"
+#include "presentation/LocalizedTextManager.h"
 #include "presentation/UiWindow.h"
 #include "progression/ShopTestSupport.h"
 #include "progression/shop/BonusController.h"
@@ -368,6 +371,36 @@ TEST(Shop, ARecordWrittenBeforeTheCurrenciesStartsThePlayerWithTheStartingAmount
     EXPECT_EQ(s.config().energyCoint, 500);
     EXPECT_EQ(s.config().diamonds, 10);
     EXPECT_EQ(s.shop().energyText->text, "500");
+}
+
+// Every label of the shop shows a real text and lies inside its box, in every language.
+TEST(Shop, LabelsAreTranslatedAndFitTheirBoxes) {
+    for (const char* code : {"en", "ru", "pt", "tr", "es"}) {
+        SCOPED_TRACE(code);
+        HeadlessGame game(GameConfig::shopSceneBuildIndex);
+        game.world().localizedTextManager->requestedLanguage = LocalizedTextManager::LanguageOfCode(code);
+        game.Frames(2);
+        std::size_t keyed = 0;
+        for (const Text* label : game.scene().FindObjectsOfType<Text>()) {
+            SCOPED_TRACE(label->gameObject().name);
+            if (const auto* item = label->gameObject().GetComponent<LocalizedTextItem>()) {
+                EXPECT_EQ(label->text, LocalizedTextManager::localizedText.at(item->itemName));
+                ++keyed;
+            }
+            EXPECT_EQ(label->text.find("LOCALE_TEXT_404"), std::string::npos);
+            if (label->text.empty()) {
+                continue;  // a window's line before anything is offered
+            }
+            const Rect box = label->gameObject().GetComponent<RectTransform>()->CanvasRect();
+            const TextLayoutResult layout = TextLayout::Layout(*label, {box.width, box.height});
+            EXPECT_TRUE(layout.fits);
+            EXPECT_FALSE(layout.wordsSplit);
+            EXPECT_GE(layout.fontSize, 10);
+        }
+        EXPECT_GE(keyed, 20u);
+        const ShopStatsController& stats = *game.world().shopStatsController;
+        EXPECT_NE(stats.hpText->text.find(" hp"), std::string::npos);
+    }
 }
 
 TEST(Shop, PurchasesAreKeptThroughTheMenuAndBack) {

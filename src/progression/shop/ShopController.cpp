@@ -325,6 +325,9 @@ void ShopController::MakeSlots() {
                 object.SetActive(false);
             }
             if (ShopUnitButton* button = placeButton(catalogue->shopUnitButtonPrefub, i)) {
+                if (Text* number = button->gameObject().GetComponentInChildren<Text>(true)) {
+                    number->text = std::to_string(i + 1);
+                }
                 button->gameObject().name =
                     std::string("SlotButton_") +
                     std::string(BuyKeyName(ShopPrefubController::NewSlotKeyOf(side))) + "_" +
@@ -600,6 +603,9 @@ void ShopController::MakeStuffButtons(Side side) {
             button->rubiesPrice = items[i].rubiesPrice;
             if (button->buttonImage != nullptr) {
                 button->buttonImage->sprite = items[i].icon;
+            }
+            if (Text* number = object.GetComponentInChildren<Text>(true)) {
+                number->text = std::to_string(i + 1);
             }
             stuffButtons.push_back(button);
         }

@@ -242,7 +242,9 @@ MapObjectTemplates::MapObjectTemplates() {
                             AddModel(o, *mesh, {rock});
                         });
         stonesAll_.push_back(&t);
-        if (size == 1) {
+        if (size == 0) {
+            stones1x1_.push_back(&t);
+        } else if (size == 1) {
             stones3x3_.push_back(&t);
         } else if (size == 2) {
             stones5x5_.push_back(&t);
@@ -342,6 +344,7 @@ MapObjectTemplates::MapObjectTemplates() {
 void MapObjectTemplates::WireInto(PrefubController& prefubs) const {
     prefubs.cristallPrefubList = crystals_;
     prefubs.resStonePrefubList = resStones_;
+    prefubs.stone1x1PrefubList = stones1x1_;
     prefubs.stone3x3PrefubList = stones3x3_;
     prefubs.stone5x5PrefubList = stones5x5_;
     prefubs.stoneAllSizesPrefubList = stonesAll_;

@@ -64,6 +64,7 @@ private:
     RaceWalls zombie_;
     std::vector<const Template*> redTrees_;
     std::vector<const Template*> violetTrees_;
+    std::vector<const Template*> stones1x1_;
     std::vector<const Template*> stones3x3_;
     std::vector<const Template*> stones5x5_;
     std::vector<const Template*> stonesAll_;

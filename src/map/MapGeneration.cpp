@@ -41,11 +41,11 @@ void PathFinding::Start() {
         return;
     }
     MapController& mapController = *world->mapController;
-    // A pending restore needs the save-load controller's loaded slot; a scene without one builds
-    // a new map.
-    if (world->gameConfig->gameConfigData.loadFromSaveNow && world->saveLoadController != nullptr) {
-        RestoreSavedWorld();
-    } else {
+    // A pending restore needs the save-load controller's loaded slot; a scene without one, or a
+    // slot that cannot be rebuilt, builds a new map.
+    const bool restored = world->gameConfig->gameConfigData.loadFromSaveNow &&
+                          world->saveLoadController != nullptr && RestoreSavedWorld();
+    if (!restored) {
         mapController.SetMapSize();
         mapController.SetMaxZoom();
         mapController.MakeClearTexture(mapController.mapSize);

@@ -8,6 +8,7 @@
 #include "map/MapController.h"
 #include "map/TilesController.h"
 #include "platform/Tilemap.h"
+#include "progression/SaveLoadController.h"
 
 namespace regolith {
 
@@ -31,6 +32,11 @@ void PathFinding::MakePatfindingGrid(int mapSize) {
     flowWalkable_.clear();
     checked_hashset.Resize(pathfindingGrid->nodeCount());
     mapNodes.reserve(pathfindingGrid->nodeCount());
+}
+
+bool PathFinding::RestoreSavedWorld() {
+    return world != nullptr && world->saveLoadController != nullptr &&
+           world->saveLoadController->RestoreSavedWorld(*this);
 }
 
 void PathFinding::AddMapNode(Node& node) {

@@ -65,8 +65,9 @@ public:
     void MakeRandomMapObjects();
     // The clear colour of the rig's camera.
     void SetCameraBackColor();
-    // The save-load subsystem restores the loaded slot here.
-    virtual void RestoreSavedWorld() {}
+    // Rebuilds the slot the save-load controller read; false when there is none to rebuild (the
+    // load flag is cleared then and a new map is built).
+    bool RestoreSavedWorld();
 
     // A flat height field of the size; the map building fills it.
     void MakeHeightField(int size);

@@ -16,6 +16,8 @@ public:
 
     std::vector<const Template*> cristallPrefubList;
     std::vector<const Template*> resStonePrefubList;
+    // Single-node stones, for restoring a saved one of that size.
+    std::vector<const Template*> stone1x1PrefubList;
     std::vector<const Template*> stone3x3PrefubList;
     std::vector<const Template*> stone5x5PrefubList;
     std::vector<const Template*> stoneAllSizesPrefubList;

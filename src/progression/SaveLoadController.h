@@ -64,6 +64,7 @@ public:
     std::string lastError;
 
     void Start() override;
+    void Update() override;
 
     void BuildPaths();
     void LoadingSaveNames();
@@ -111,10 +112,14 @@ public:
 private:
     bool& SaveExist(int slot);
     void ShowSlot(int slot, const std::string& title, bool usable);
+    void ShowTitle(int slot);
+    void ShowTitles();
+    void ShowInfo(const std::string& text);
     std::string EmptyText() const;
     void ClearLoadFlag();
 
     std::unique_ptr<SaveSlot> suppliedSlot_;
+    bool titlesShown_ = false;
 };
 
 }  // namespace regolith

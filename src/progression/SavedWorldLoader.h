@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "persistence/SaveSlot.h"
 #include "persistence/SaveSlotFiles.h"
 
 namespace regolith {
 
+class Faction;
 class Node;
 class PathFinding;
 class World;
@@ -29,6 +32,11 @@ public:
     void LoadSkills();
 
 private:
+    void LoadFlag(const NodeForSave& saved, Node& node);
+    void LoadSingleStone(Node& node);
+    // The faction of a saved side; null for a side the game does not have.
+    Faction* FactionOf(std::int32_t side) const;
+
     World& world_;
     PathFinding& pathFinding_;
     const SaveSlot& slot_;

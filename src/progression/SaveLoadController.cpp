@@ -1,0 +1,392 @@
+#include "progression/SaveLoadController.h"
+
+#include "core/BlindsController.h"
+#include "core/GameConfig.h"
+#include "core/UiClick.h"
+#include "core/World.h"
+#include "map/PathFinding.h"
+#include "persistence/SaveSlotFiles.h"
+#include "platform/Application.h"
+#include "platform/Debug.h"
+#include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Text.h"
+#include "presentation/LocalizedTextItem.h"
+#include "presentation/LocalizedTextManager.h"
+#include "presentation/UIController.h"
+#include "presentation/UiWindow.h"
+#include "presentation/WindowsController.h"
+#include "progression/SavedWorldLoader.h"
+#include "progression/WorldSnapshot.h"
+
+namespace regolith {
+
+namespace {
+
+// A title label shows either a fixed save time or the localised "empty"; a label that shows a time
+// is cut from its localisation so that a change of language leaves the time standing.
+void PutTitle(Text* label, const std::string& title, bool usable) {
+    if (label == nullptr) {
+        return;
+    }
+    LocalizedTextItem* item = label->gameObject().GetComponent<LocalizedTextItem>();
+    if (usable) {
+        if (item != nullptr) {
+            item->itemText.Reset();
+        }
+        label->text = title;
+        return;
+    }
+    if (item != nullptr) {
+        item->itemName = "empty";
+        item->itemText.Reset(label);
+    }
+    label->text = title;
+}
+
+void OpenWindow(UiWindow* window) {
+    if (window != nullptr && !window->ifShowed) {
+        window->OpenCloseWindow();
+    }
+}
+
+}  // namespace
+
+void SaveLoadController::Start() {
+    world = World::instance;
+    BuildPaths();
+    nodesForSave.clear();
+    unitsForSave.clear();
+    dinamitesForSave.clear();
+    meetPointsForSave.clear();
+    minesForSave.clear();
+    slurmMinesForSave.clear();
+    LoadingSaveNames();
+    if (world == nullptr || world->gameConfig == nullptr) {
+        return;
+    }
+    if (suppliedSlot_ != nullptr) {
+        // The configuration has read its file by now; the record handed in asks for a restore.
+        world->gameConfig->gameConfigData.loadFromSaveNow = true;
+        const std::string why = SaveSlotFiles::Validate(*suppliedSlot_, SavedWorldLoader::LimitsOf(*world));
+        if (why.empty()) {
+            loadedGameSlotData = std::move(suppliedSlot_);
+        } else {
+            lastError = why;
+            Debug::LogError("The world handed in cannot be restored: " + why);
+        }
+        suppliedSlot_.reset();
+        return;
+    }
+    if (world->gameConfig->gameConfigData.loadFromSaveNow) {
+        ReadLoadedSlot();
+    }
+}
+
+void SaveLoadController::Update() {
+    // The slot labels start after this controller and show their keys; the titles go on top once.
+    if (!titlesShown_) {
+        titlesShown_ = true;
+        ShowTitles();
+    }
+}
+
+void SaveLoadController::BuildPaths() {
+    const std::string folder = Application::persistentDataPath();
+    for (int i = 0; i < kSlotCount; ++i) {
+        saveSlotPaths[i] = SaveSlotFiles::SlotPath(folder, i);
+        saveSlotNamePaths[i] = SaveSlotFiles::SlotNamePath(folder, i);
+        presetMapNames[i] = SaveSlotFiles::PresetMapName(SaveSlotFiles::kFirstPresetMap + i);
+    }
+}
+
+std::string SaveLoadController::EmptyText() const {
+    return LocalizedTextManager::GetText("empty");
+}
+
+bool& SaveLoadController::SaveExist(int slot) {
+    bool* flags[kSlotCount] = {&save0Exist, &save1Exist, &save2Exist, &save3Exist, &save4Exist, &save5Exist};
+    return *flags[slot];
+}
+
+bool SaveLoadController::SlotUsable(int slot) const {
+    const bool flags[kSlotCount] = {save0Exist, save1Exist, save2Exist, save3Exist, save4Exist, save5Exist};
+    return SaveSlotFiles::IsSlot(slot) && flags[slot];
+}
+
+void SaveLoadController::LoadingSaveNames() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        const std::string& path = saveSlotNamePaths[i];
+        if (!path.empty() && Files::Exists(path)) {
+            auto name = SaveSlotFiles::ReadSlotName(path);
+            if (name.ok()) {
+                ShowSlot(i, name.value->save_slotName, true);
+                continue;
+            }
+            // A damaged or older name file lists its slot as empty; the game goes on.
+            Debug::LogWarning("Save slot " + std::to_string(i) + " is listed as empty: " + name.error);
+        }
+        ShowSlot(i, EmptyText(), false);
+    }
+}
+
+void SaveLoadController::ShowSlot(int slot, const std::string& title, bool usable) {
+    SaveExist(slot) = usable;
+    slotTitles[slot] = title;
+    ShowTitle(slot);
+}
+
+void SaveLoadController::ShowTitle(int slot) {
+    UIController* ui = world != nullptr ? world->uiController : nullptr;
+    if (ui == nullptr) {
+        return;
+    }
+    Text* save[kSlotCount] = {ui->save0title, ui->save1title, ui->save2title,
+                              ui->save3title, ui->save4title, ui->save5title};
+    Text* load[kSlotCount] = {ui->load0title, ui->load1title, ui->load2title,
+                              ui->load3title, ui->load4title, ui->load5title};
+    const bool usable = SlotUsable(slot);
+    const std::string title = usable ? slotTitles[slot] : EmptyText();
+    PutTitle(save[slot], title, usable);
+    PutTitle(load[slot], title, usable);
+}
+
+void SaveLoadController::ShowTitles() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        ShowTitle(i);
+    }
+}
+
+void SaveLoadController::SaveOnSlot(int slot) {
+    if (!SaveSlotFiles::IsSlot(slot)) {
+        return;
+    }
+    currentSaveSlot = slot;
+    currentSaveSlotPath = saveSlotPaths[slot];
+    currentSaveSlotNamePath = saveSlotNamePaths[slot];
+    CheckOnExistFileForSave();
+}
+
+void SaveLoadController::CheckOnExistFileForSave() {
+    if (!currentSaveSlotPath.empty() && Files::Exists(currentSaveSlotPath)) {
+        if (world != nullptr && world->windowsController != nullptr) {
+            OpenWindow(world->windowsController->sureSavesWindow);
+            return;
+        }
+    }
+    ConfirmSave();
+}
+
+bool SaveLoadController::ConfirmSave() {
+    if (saveStarted || !SaveSlotFiles::IsSlot(currentSaveSlot) || world == nullptr) {
+        return false;
+    }
+    saveStarted = true;
+    std::unique_ptr<SaveSlot> slot = SaveWorld();
+    auto name = std::make_unique<SaveSlotName>();
+    name->saveVersion = currentVersionForSaves;
+    const SerializerStatus written =
+        SaveSlotFiles::WriteSlot(currentSaveSlotPath, currentSaveSlotNamePath, *slot, *name);
+    saveStarted = false;
+    if (!written.ok()) {
+        // The slot keeps the title of what is still on disk.
+        lastError = written.error;
+        Debug::LogError("The game was not saved: " + written.error);
+        ShowInfo(LocalizedTextManager::GetText("gameNotSaved"));
+        return false;
+    }
+    lastError.clear();
+    ShowSlot(currentSaveSlot, name->save_slotName, true);
+    saveSlot = std::move(slot);
+    saveSlotname = std::move(name);
+    ShowInfo(LocalizedTextManager::GetText("gameSavedBig"));
+    return true;
+}
+
+void SaveLoadController::ShowInfo(const std::string& text) {
+    if (world == nullptr) {
+        return;
+    }
+    if (world->uiController != nullptr) {
+        world->uiController->SetInfoText(text);
+    }
+    if (world->windowsController != nullptr) {
+        OpenWindow(world->windowsController->infoWindow);
+    }
+}
+
+void SaveLoadController::LoadFromSave(int slot) {
+    if (!SlotUsable(slot) || world == nullptr) {
+        return;
+    }
+    if (world->windowsController != nullptr) {
+        OpenWindow(world->windowsController->sureLoadWindow);
+    }
+    if (world->gameConfig != nullptr) {
+        world->gameConfig->gameConfigData.saveSlotCurent = slot;
+        world->gameConfig->SaveGameConfigData();
+    }
+}
+
+void SaveLoadController::ConfirmLoad() {
+    if (loadingClicked || world == nullptr) {
+        return;
+    }
+    PlayUiClick(*world);
+    if (world->gameConfig != nullptr) {
+        world->gameConfig->gameConfigData.loadFromSaveNow = true;
+        world->gameConfig->SaveGameConfigData();
+    }
+    loadingClicked = true;
+    SceneManager* manager = scene().manager();
+    const auto load = [manager] {
+        if (manager != nullptr) {
+            manager->LoadSceneAsync(GameConfig::gameSceneBuildIndex);
+        }
+    };
+    if (world->blindsController != nullptr) {
+        world->blindsController->CloseBlind(load);
+    } else {
+        load();
+    }
+}
+
+void SaveLoadController::NewGame() {
+    if (world != nullptr && world->gameConfig != nullptr) {
+        world->gameConfig->gameConfigData.loadFromSaveNow = false;
+        world->gameConfig->SaveGameConfigData();
+    }
+    if (SceneManager* manager = scene().manager()) {
+        manager->LoadSceneAsync(GameConfig::gameSceneBuildIndex);
+    }
+}
+
+bool SaveLoadController::SaveMap1(int number) {
+    const std::unique_ptr<SaveSlot> slot = SaveWorld();
+    const std::string path = SaveSlotFiles::MapPath(Application::persistentDataPath(), number);
+    const SerializerStatus written = SaveSlotFiles::WriteRecord(path, *slot);
+    if (!written.ok()) {
+        lastError = written.error;
+        Debug::LogError("The map was not written: " + written.error);
+        return false;
+    }
+    lastError.clear();
+    return true;
+}
+
+void SaveLoadController::LoadMap1(int number) {
+    if (world != nullptr && world->gameConfig != nullptr) {
+        world->gameConfig->gameConfigData.saveSlotCurent = number;
+    }
+    ConfirmLoad();
+}
+
+void SaveLoadController::SaveNodes() {
+    if (world != nullptr) {
+        WorldSnapshot::SaveNodes(*world, nodesForSave);
+    }
+}
+
+void SaveLoadController::SaveUnits() {
+    if (world != nullptr) {
+        WorldSnapshot::SaveUnits(*world, unitsForSave);
+    }
+}
+
+void SaveLoadController::SaveSkills() {
+    if (world != nullptr) {
+        WorldSnapshot::SaveSkills(*world, dinamitesForSave, minesForSave, slurmMinesForSave);
+    }
+}
+
+std::unique_ptr<SaveSlot> SaveLoadController::SaveWorld() {
+    nodesForSave.clear();
+    unitsForSave.clear();
+    dinamitesForSave.clear();
+    meetPointsForSave.clear();
+    minesForSave.clear();
+    slurmMinesForSave.clear();
+    SaveNodes();
+    SaveUnits();
+    SaveSkills();
+    auto slot = std::make_unique<SaveSlot>();
+    // The lists move into the record: a 512 map's nodes are not worth a second copy.
+    slot->save_nodeForSave = std::move(nodesForSave);
+    slot->save_unitForSave = std::move(unitsForSave);
+    slot->save_dinamitesForSave = std::move(dinamitesForSave);
+    slot->save_meetPointsForSave = std::move(meetPointsForSave);
+    slot->save_minesForSave = std::move(minesForSave);
+    slot->save_slurmMinesForSave = std::move(slurmMinesForSave);
+    nodesForSave.clear();
+    unitsForSave.clear();
+    dinamitesForSave.clear();
+    meetPointsForSave.clear();
+    minesForSave.clear();
+    slurmMinesForSave.clear();
+    slot->saveVersion = currentVersionForSaves;
+    slot->mapSize =
+        world != nullptr && world->pathFinding != nullptr && world->pathFinding->pathfindingGrid != nullptr
+            ? world->pathFinding->pathfindingGrid->width()
+            : 0;
+    return slot;
+}
+
+void SaveLoadController::ReadLoadedSlot() {
+    loadedGameSlotData.reset();
+    if (world == nullptr || world->gameConfig == nullptr) {
+        return;
+    }
+    const int number = world->gameConfig->gameConfigData.saveSlotCurent;
+    const SaveSlotFiles::Limits limits = SavedWorldLoader::LimitsOf(*world);
+    SerializerResult<std::unique_ptr<SaveSlot>> read;
+    if (SaveSlotFiles::IsSlot(number)) {
+        read = SaveSlotFiles::ReadSlot(saveSlotPaths[number], limits);
+    } else if (SaveSlotFiles::IsPresetMap(number)) {
+        read = SaveSlotFiles::ReadPresetMap(number, limits);
+    } else {
+        read = SerializerResult<std::unique_ptr<SaveSlot>>::Failure("there is no slot " +
+                                                                    std::to_string(number));
+    }
+    if (!read.ok()) {
+        lastError = read.error;
+        Debug::LogError("Nothing to restore, a new map is built: " + read.error);
+        return;
+    }
+    loadedGameSlotData = std::move(read.value);
+}
+
+void SaveLoadController::RestoreOnStart(std::unique_ptr<SaveSlot> slot) {
+    suppliedSlot_ = std::move(slot);
+}
+
+void SaveLoadController::ClearLoadFlag() {
+    if (world != nullptr && world->gameConfig != nullptr) {
+        world->gameConfig->gameConfigData.loadFromSaveNow = false;
+        world->gameConfig->SaveGameConfigData();
+    }
+}
+
+bool SaveLoadController::RestoreSavedWorld(PathFinding& pathFinding) {
+    if (world == nullptr) {
+        world = World::instance;
+    }
+    if (world == nullptr) {
+        return false;
+    }
+    bool restored = false;
+    if (loadedGameSlotData != nullptr) {
+        SavedWorldLoader loader(*world, pathFinding, *loadedGameSlotData);
+        restored = loader.Restore();
+    }
+    ClearLoadFlag();
+    if (!restored) {
+        Debug::LogWarning("No saved world to restore: a new map is built");
+        return false;
+    }
+    pathFinding.MakeZonesNeutralTilesAndDangerZoneAndLine();
+    return true;
+}
+
+}  // namespace regolith

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GameConfig.h"
+#include "core/World.h"
+#include "map/NodeType.h"
+#include "map/PathFinding.h"
+#include "persistence/SaveSlotFiles.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "presentation/LocalizedTextManager.h"
+#include "presentation/UIController.h"
+#include "presentation/UiWindow.h"
+#include "presentation/WindowsController.h"
+#include "progression/SaveLoadController.h"
+
+#include "SaveTestSupport.h"
+
+namespace regolith {
+namespace {
+
+using savetest::NewMap;
+using savetest::PlainSlot;
+
+constexpr double kMarch7 = 1772874342.0;  // 03.07-09:05 local
+
+SaveSlotName NameOf(const char* title, std::int32_t version) {
+    SaveSlotName name;
+    name.save_slotName = title;
+    name.saveVersion = version;
+    return name;
+}
+
+class SaveLoad : public ::testing::Test {
+protected:
+    void TearDown() override { Time::SetLocalClock({}); }
+
+    static SaveLoadController& Controller(HeadlessGame& game) { return *game.world().saveLoadController; }
+    static std::string SaveTitle(HeadlessGame& game, int slot) {
+        UIController& ui = *game.world().uiController;
+        Text* titles[6] = {ui.save0title, ui.save1title, ui.save2title,
+                           ui.save3title, ui.save4title, ui.save5title};
+        return titles[slot]->text;
+    }
+    static std::string LoadTitle(HeadlessGame& game, int slot) {
+        UIController& ui = *game.world().uiController;
+        Text* titles[6] = {ui.load0title, ui.load1title, ui.load2title,
+                           ui.load3title, ui.load4title, ui.load5title};
+        return titles[slot]->text;
+    }
+    static void WriteSlotFiles(int slot, const SaveSlot& record, const SaveSlotName& name) {
+        const std::string folder = Application::persistentDataPath();
+        ASSERT_TRUE(SaveSlotFiles::WriteSlot(SaveSlotFiles::SlotPath(folder, slot),
+                                             SaveSlotFiles::SlotNamePath(folder, slot), record, name)
+                        .ok());
+    }
+};
+
+TEST_F(SaveLoad, SavingShowsTheTimeInBothListsAndAUsedSlotAsksFirst) {
+    auto game = NewMap(5, 128);
+    game->Frames(1);
+    Time::SetLocalClock([] { return kMarch7; });
+    SaveLoadController& c = Controller(*game);
+    const std::string empty = LocalizedTextManager::GetText("empty");
+    EXPECT_EQ(SaveTitle(*game, 2), empty);
+    EXPECT_FALSE(c.SlotUsable(2));
+
+    c.SaveOnSlot(2);
+    EXPECT_TRUE(Files::Exists(c.saveSlotPaths[2]));
+    EXPECT_TRUE(Files::Exists(c.saveSlotNamePaths[2]));
+    EXPECT_TRUE(c.SlotUsable(2));
+    EXPECT_EQ(SaveTitle(*game, 2), "03.07-09:05");
+    EXPECT_EQ(LoadTitle(*game, 2), "03.07-09:05");
+    EXPECT_EQ(game->world().uiController->infoText->text, LocalizedTextManager::GetText("gameSavedBig"));
+    EXPECT_TRUE(game->world().windowsController->infoWindow->ifShowed);
+    EXPECT_FALSE(c.saveStarted);
+    ASSERT_NE(c.saveSlot, nullptr);
+    EXPECT_TRUE(c.saveSlot->save_meetPointsForSave.empty());
+    EXPECT_EQ(c.saveSlot->mapSize, 128);
+
+    // Into the used slot: the question first, the save on yes.
+    Time::SetLocalClock([] { return kMarch7 + 3600.0; });
+    c.SaveOnSlot(2);
+    EXPECT_TRUE(game->world().windowsController->sureSavesWindow->ifShowed);
+    EXPECT_EQ(SaveTitle(*game, 2), "03.07-09:05");
+    ASSERT_TRUE(c.ConfirmSave());
+    EXPECT_EQ(SaveTitle(*game, 2), "03.07-10:05");
+    auto name = SaveSlotFiles::ReadSlotName(c.saveSlotNamePaths[2]);
+    ASSERT_TRUE(name.ok()) << name.error;
+    EXPECT_EQ(name.value->save_slotName, "03.07-10:05");
+    EXPECT_EQ(name.value->saveVersion, 6);
+}
+
+TEST_F(SaveLoad, AFailedWriteKeepsTheOldTitleAndSaysSo) {
+    auto game = NewMap(5, 128);
+    game->Frames(1);
+    SaveLoadController& c = Controller(*game);
+    // A folder where the slot file would go: the rename over it fails.
+    std::filesystem::create_directories(c.saveSlotPaths[3]);
+    c.SaveOnSlot(3);
+    EXPECT_FALSE(c.SlotUsable(3));
+    EXPECT_FALSE(c.saveStarted);
+    EXPECT_FALSE(c.lastError.empty());
+    EXPECT_EQ(SaveTitle(*game, 3), LocalizedTextManager::GetText("empty"));
+    EXPECT_EQ(game->world().uiController->infoText->text, LocalizedTextManager::GetText("gameNotSaved"));
+    EXPECT_NE(LocalizedTextManager::GetText("gameNotSaved"), LocalizedTextManager::missingTextString);
+    EXPECT_FALSE(Files::Exists(c.saveSlotNamePaths[3]));
+}
+
+TEST_F(SaveLoad, OnlyNameFilesOfThisVersionAreListed) {
+    HeadlessGame game(HeadlessGame::kDashboard);
+    game.Frames(1);
+    const SaveSlot slot = PlainSlot(128);
+    WriteSlotFiles(0, slot, NameOf("01.02-03:04", 6));
+    WriteSlotFiles(1, slot, NameOf("01.02-03:05", 5));
+    WriteSlotFiles(4, slot, NameOf("01.02-03:06", 6));
+    std::string error;
+    // A damaged name file lists its slot as empty.
+    ASSERT_TRUE(Files::WriteAllText(SaveSlotFiles::SlotNamePath(Application::persistentDataPath(), 4),
+                                    "not a name file", error));
+    game.scenes().LoadScene(HeadlessGame::kGame);
+    game.Frames(2);
+    SaveLoadController& c = Controller(game);
+    const std::string empty = LocalizedTextManager::GetText("empty");
+    EXPECT_EQ(LoadTitle(game, 0), "01.02-03:04");
+    EXPECT_TRUE(c.SlotUsable(0));
+    for (int slotNumber : {1, 4}) {
+        EXPECT_EQ(LoadTitle(game, slotNumber), empty) << slotNumber;
+        EXPECT_EQ(SaveTitle(game, slotNumber), empty) << slotNumber;
+        EXPECT_FALSE(c.SlotUsable(slotNumber));
+    }
+    // An unusable slot cannot be chosen.
+    c.LoadFromSave(1);
+    EXPECT_FALSE(game.world().windowsController->sureLoadWindow->ifShowed);
+    EXPECT_EQ(game.gameConfig().gameConfigData.saveSlotCurent, 0);
+}
+
+TEST_F(SaveLoad, LoadingGoesThroughTheBlindAndRebuildsTheSlot) {
+    auto game = NewMap(5, 256);
+    game->Frames(1);
+    SaveLoadController& c = Controller(*game);
+    c.SaveOnSlot(4);
+    ASSERT_TRUE(c.SlotUsable(4));
+    const std::unique_ptr<SaveSlot> saved = std::make_unique<SaveSlot>(*c.saveSlot);
+
+    // A new map of 128 first, then the load of the 256 slot from its list.
+    game->gameConfig().gameConfigData.mapSize = 128;
+    game->gameConfig().SaveGameConfigData();
+    Controller(*game).NewGame();
+    game->Frames(2);
+    ASSERT_EQ(game->world().pathFinding->GetMapNodes().size(), 128u * 128u);
+    SaveLoadController& again = Controller(*game);
+    again.LoadFromSave(4);
+    EXPECT_TRUE(game->world().windowsController->sureLoadWindow->ifShowed);
+    EXPECT_EQ(game->gameConfig().gameConfigData.saveSlotCurent, 4);
+    again.ConfirmLoad();
+    again.ConfirmLoad();
+    EXPECT_TRUE(again.loadingClicked);
+    EXPECT_TRUE(game->gameConfig().gameConfigData.loadFromSaveNow);
+    World* before = &game->world();
+    game->Seconds(1.0);
+    ASSERT_NE(&game->world(), before);
+    EXPECT_EQ(game->world().pathFinding->GetMapNodes().size(), 256u * 256u);
+    EXPECT_FALSE(game->gameConfig().gameConfigData.loadFromSaveNow);
+    const PathFinding& pf = *game->world().pathFinding;
+    for (const NodeForSave& node : saved->save_nodeForSave) {
+        const Node& live = *pf.pathfindingGrid->GetNodeAt(node.x, node.z);
+        ASSERT_EQ(static_cast<int>(live.nodeType->nodeSurfaceName), node.t) << node.x << "," << node.z;
+    }
+}
+
+// Slot numbers and files that leave nothing to restore: a new map, the load flag cleared.
+TEST_F(SaveLoad, NothingToRestoreBuildsANewMap) {
+    for (const int number : {3, 7, -1, 17}) {
+        HeadlessGame game(HeadlessGame::kDashboard);
+        game.Frames(1);
+        GameConfig::GameConfigData& data = game.gameConfig().gameConfigData;
+        data.loadFromSaveNow = true;
+        data.saveSlotCurent = number;
+        data.mapSize = 256;
+        game.gameConfig().SaveGameConfigData();
+        game.scenes().LoadScene(HeadlessGame::kGame);
+        game.Frames(1);
+        EXPECT_EQ(game.world().pathFinding->GetMapNodes().size(), 256u * 256u) << number;
+        EXPECT_FALSE(game.gameConfig().gameConfigData.loadFromSaveNow) << number;
+        EXPECT_FALSE(Controller(game).lastError.empty()) << number;
+    }
+}
+
+TEST_F(SaveLoad, ReadyMadeMapThirteenLoadsFromTheGameData) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("regolith-presets-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data / "maps");
+    std::filesystem::create_directory_symlink(std::filesystem::path(Application::dataPath()) / "locales",
+                                              data / "locales");
+    SaveSlot map = PlainSlot(384);
+    savetest::NodeAt(map, 100, 100).t = static_cast<std::int32_t>(Node::NodeSurfaceName::slurmGround);
+    ASSERT_TRUE(SaveSlotFiles::WriteRecord((data / "maps" / "map13").string(), map).ok());
+    Application::SetDataPath(data.string());
+    {
+        HeadlessGame game(HeadlessGame::kDashboard);
+        game.Frames(1);
+        GameConfig::GameConfigData& config = game.gameConfig().gameConfigData;
+        config.loadFromSaveNow = true;
+        config.saveSlotCurent = 13;
+        game.gameConfig().SaveGameConfigData();
+        game.scenes().LoadScene(HeadlessGame::kGame);
+        game.Frames(1);
+        const PathFinding& pf = *game.world().pathFinding;
+        EXPECT_EQ(pf.GetMapNodes().size(), 384u * 384u);
+        EXPECT_EQ(pf.pathfindingGrid->GetNodeAt(100, 100)->nodeType->nodeSurfaceName,
+                  Node::NodeSurfaceName::slurmGround);
+        EXPECT_EQ(Controller(game).presetMapNames[2], "maps/map13");
+    }
+    Application::SetDataPath(std::nullopt);
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace regolith

@@ -56,58 +56,67 @@ struct CategoryContent {
     Category category;
     const char* objectName;
     std::vector<Tool> tools;
+    // A race category repeats its tools for each of these sides (the first shown at start), after a
+    // changeFaction tool that turns the strip to the next side.
+    std::vector<FactionName> sides;
 };
 
-// The bar's categories in their order (keys 1 to 7), each with its tools in strip order.
+// The bar's categories in their order (keys 1 to 7), each with its tools in strip order. The sides
+// of a race go round the colours red, blue, yellow, violet from the race's own.
 std::vector<CategoryContent> Categories() {
-    constexpr FactionName kHumans = FactionName::humansRed;
-    constexpr FactionName kAliens = FactionName::alienBlue;
-    constexpr FactionName kMutants = FactionName::mutantsOrange;
+    constexpr FactionName kRace = FactionName::skill;
     constexpr FactionName kSkill = FactionName::skill;
     return {
         {Category::humans,
          "humansCategory",
-         {{Name::humanAutoGunMan, kHumans},
-          {Name::humanShootGunMan, kHumans},
-          {Name::humanSniperMan, kHumans},
-          {Name::humanBazookaMan, kHumans},
-          {Name::humanEngeneer, kHumans},
-          {Name::humanTank, kHumans},
-          {Name::humanBigWall, kHumans},
-          {Name::humanTowerHigh, kHumans},
-          {Name::humanGunTurret, kHumans},
-          {Name::humanBase, kHumans}}},
+         {{Name::humanAutoGunMan, kRace},
+          {Name::humanShootGunMan, kRace},
+          {Name::humanSniperMan, kRace},
+          {Name::humanBazookaMan, kRace},
+          {Name::humanEngeneer, kRace},
+          {Name::humanTank, kRace},
+          {Name::humanBigWall, kRace},
+          {Name::humanTowerHigh, kRace},
+          {Name::humanGunTurret, kRace},
+          {Name::humanBase, kRace}},
+         {FactionName::humansRed, FactionName::humansBlue, FactionName::humansYelow,
+          FactionName::humansViolete}},
         {Category::aliens,
          "aliensCategory",
-         {{Name::alienRifle, kAliens},
-          {Name::alienBlaster, kAliens},
-          {Name::alienRailGun, kAliens},
-          {Name::alienBazooka, kAliens},
-          {Name::alienEngineer, kAliens},
-          {Name::alienTank, kAliens},
-          {Name::alienBigWall, kAliens},
-          {Name::alienSmallWall, kAliens},
-          {Name::alienTowerHigh, kAliens},
-          {Name::alienGunTurret, kAliens},
-          {Name::alienBase, kAliens}}},
+         {{Name::alienRifle, kRace},
+          {Name::alienBlaster, kRace},
+          {Name::alienRailGun, kRace},
+          {Name::alienBazooka, kRace},
+          {Name::alienEngineer, kRace},
+          {Name::alienTank, kRace},
+          {Name::alienBigWall, kRace},
+          {Name::alienSmallWall, kRace},
+          {Name::alienTowerHigh, kRace},
+          {Name::alienGunTurret, kRace},
+          {Name::alienBase, kRace}},
+         {FactionName::alienBlue, FactionName::alienOrange, FactionName::alienViolete,
+          FactionName::alienRed}},
         {Category::zombies,
          "zombiesCategory",
-         {{Name::zombieMouth, kMutants},
-          {Name::zombieMiniScorpion, kMutants},
-          {Name::zombieBomb, kMutants},
-          {Name::zombieGigant, kMutants},
-          {Name::zombieEngineer, kMutants},
-          {Name::mutantTank, kMutants},
-          {Name::zombieBigWall, kMutants},
-          {Name::zombieTowerHigh, kMutants},
-          {Name::zombieGunTurret, kMutants},
-          {Name::zombieBase, kMutants}}},
+         {{Name::zombieMouth, kRace},
+          {Name::zombieMiniScorpion, kRace},
+          {Name::zombieBomb, kRace},
+          {Name::zombieGigant, kRace},
+          {Name::zombieEngineer, kRace},
+          {Name::mutantTank, kRace},
+          {Name::zombieBigWall, kRace},
+          {Name::zombieTowerHigh, kRace},
+          {Name::zombieGunTurret, kRace},
+          {Name::zombieBase, kRace}},
+         {FactionName::mutantsOrange, FactionName::mutantsViolete, FactionName::mutantsRed,
+          FactionName::mutantsBlue}},
         {Category::paint,
          "paintCategory",
          {{Name::lightMoonGroundPaint, kSkill},
           {Name::middleMoonGroundPaint, kSkill},
           {Name::simpleMoonGroundPaint, kSkill},
-          {Name::slurmGround, kSkill}}},
+          {Name::slurmGround, kSkill}},
+         {}},
         {Category::godSkills,
          "godSkillsCategory",
          {{Name::godskillRocket, kSkill},
@@ -119,13 +128,15 @@ std::vector<CategoryContent> Categories() {
           {Name::godSkillMine, kSkill},
           {Name::godSkillPushRocket, kSkill},
           {Name::slurmMine, kSkill},
-          {Name::slurmBomb, kSkill}}},
+          {Name::slurmBomb, kSkill}},
+         {}},
         {Category::mapObjects,
          "mapObjectsCategory",
          {{Name::setFlag, FactionName::neutralFlag},
           {Name::eraseBuilding, kSkill},
-          {Name::treePaint, kSkill}}},
-        {Category::settings, "settingsCategory", {{Name::unitControl, kSkill}}},
+          {Name::treePaint, kSkill}},
+         {}},
+        {Category::settings, "settingsCategory", {{Name::unitControl, kSkill}}, {}},
     };
 }
 
@@ -205,6 +216,33 @@ GameObject& PanelButton(Scene& scene, Transform& parent, const char* name, Vecto
     return o;
 }
 
+// One tool at a slot of its category's row, with its icon and a stripe in its side's colour.
+UiButton& AddTool(Scene& scene, Transform& parent, const ToolIcons& icons, Category category,
+                  const Tool& tool, std::size_t slot) {
+    // Named after the tool: a base finds the unit a spawn button makes by this name.
+    GameObject& o = scene.CreateGameObject(std::string(UiButton::NameText(tool.name)), &parent);
+    Place(o, kMiddleLeft, kCentre, Vector2(kButton * 0.5f + 4.0f + float(slot) * kStep, 0.0f),
+          Vector2(kButton, kButton));
+    Image& bg = o.AddComponent<Image>();
+    bg.sprite = &icons.buttonBg;
+    o.AddComponent<CanvasGroup>();
+    auto& button = o.AddComponent<UiButton>();
+    button.uIButtonName = tool.name;
+    button.buttonSide = tool.side;
+    button.buttonCategory = category;
+    button.bg = &bg;
+    UiButton* link = &button;
+    o.AddComponent<Button>().onClick.AddListener([link] { link->SetItem(); });
+    button.icon = &AddIconChild(scene, o, icons.Icon(std::string(UiButton::NameText(tool.name))), kIcon);
+    GameObject& stripe = scene.CreateGameObject(o.name + "Side", &o.transform());
+    Place(stripe, Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 5.0f), Vector2(48.0f, 5.0f));
+    Image& side = stripe.AddComponent<Image>();
+    side.color = SideColour(tool.side);
+    side.raycastTarget = false;
+    button.factionImage = &side;
+    return button;
+}
+
 }  // namespace
 
 void BuildToolBar(Scene& scene, World& world, InterfaceBuilder& ui) {
@@ -278,31 +316,26 @@ void BuildToolBar(Scene& scene, World& world, InterfaceBuilder& ui) {
         // Its tools: in the scrolling row, or (the settings tools) fixed at the strip's start.
         Transform& parent =
             cat.category == Category::settings ? viewportObject.transform() : contentObject.transform();
-        for (std::size_t t = 0; t < cat.tools.size(); ++t) {
-            const Tool& tool = cat.tools[t];
-            GameObject& o = scene.CreateGameObject(std::string(UiButton::NameText(tool.name)), &parent);
-            Place(o, kMiddleLeft, kCentre, Vector2(kButton * 0.5f + 4.0f + float(t) * kStep, 0.0f),
-                  Vector2(kButton, kButton));
-            Image& bg = o.AddComponent<Image>();
-            bg.sprite = &icons.buttonBg;
-            o.AddComponent<CanvasGroup>();
-            auto& button = o.AddComponent<UiButton>();
-            button.uIButtonName = tool.name;
-            button.buttonSide = tool.side;
-            button.buttonCategory = cat.category;
-            button.bg = &bg;
-            UiButton* link = &button;
-            o.AddComponent<Button>().onClick.AddListener([link] { link->SetItem(); });
-            button.icon =
-                &AddIconChild(scene, o, icons.Icon(std::string(UiButton::NameText(tool.name))), kIcon);
-            // A stripe in the side's colour under the picture.
-            GameObject& stripe = scene.CreateGameObject(o.name + "Side", &o.transform());
-            Place(stripe, Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 5.0f),
-                  Vector2(48.0f, 5.0f));
-            Image& side = stripe.AddComponent<Image>();
-            side.color = SideColour(tool.side);
-            side.raycastTarget = false;
-            button.factionImage = &side;
+        if (cat.sides.empty()) {
+            for (std::size_t t = 0; t < cat.tools.size(); ++t) {
+                AddTool(scene, parent, icons, cat.category, cat.tools[t], t);
+            }
+            continue;
+        }
+        for (std::size_t s = 0; s < cat.sides.size(); ++s) {
+            const FactionName side = cat.sides[s];
+            UiButton& change = AddTool(scene, parent, icons, cat.category, {Name::changeFaction, side}, 0);
+            // The banner in the side's colour; the corner chip in that of the side a press turns to.
+            change.icon->color = SideColour(side);
+            GameObject& chip = scene.CreateGameObject(change.gameObject().name + "Next", &change.transform());
+            Place(chip, Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(-6.0f, -6.0f),
+                  Vector2(16.0f, 16.0f));
+            Image& next = chip.AddComponent<Image>();
+            next.color = SideColour(cat.sides[(s + 1) % cat.sides.size()]);
+            next.raycastTarget = false;
+            for (std::size_t t = 0; t < cat.tools.size(); ++t) {
+                AddTool(scene, parent, icons, cat.category, {cat.tools[t].name, side}, t + 1);
+            }
         }
     }
 

@@ -388,6 +388,15 @@ const Recipe kRecipes[] = {
          p.Poly({{17, 44}, {42, 37}, {17, 28}}, kWhite);
          p.Poly({{17, 41}, {34, 37}, {17, 32}}, kHuman);
      }},
+    // Drawn white: the tool bar tints it in the colour of the side it stands for.
+    {"changeFaction",
+     [](IconPainter& p) {
+         p.Line(12, 4, 12, 44, 3.0f, kWhite);
+         p.Poly({{13, 44}, {36, 38}, {13, 30}}, kWhite);
+         p.Ring(33, 15, 9, 2.5f, kWhite);
+         p.Poly({{33, 28}, {39, 24}, {33, 20}}, kWhite);
+         p.Poly({{33, 10}, {27, 6}, {33, 2}}, kWhite);
+     }},
     {"eraseBuilding",
      [](IconPainter& p) {
          p.Disc(24, 24, 18, Color(0.9f, 0.25f, 0.2f, 1.0f));

@@ -1,5 +1,7 @@
 #include "godpowers/ButtonController.h"
 
+#include <algorithm>
+
 #include "core/SystemConfig.h"
 #include "core/World.h"
 #include "godpowers/GodFinger.h"
@@ -93,8 +95,9 @@ void ButtonController::ActivateCategoryButtons(std::vector<UiButton*>& buttonsLi
         strip->anchoredPosition.x = 0.0f;
     }
     DeactivateAllButtons();
+    const FactionName side = SideOf(categoryButton.categoryName);
     for (UiButton* b : buttonsList) {
-        if (b != nullptr) {
+        if (b != nullptr && (!IsSideTool(*b) || b->buttonSide == side)) {
             b->gameObject().SetActive(true);
         }
     }
@@ -188,6 +191,63 @@ void ButtonController::Deselect() {
     if (world != nullptr && world->tilesController != nullptr) {
         world->tilesController->DeactivateSetFlagMap();
     }
+}
+
+bool ButtonController::IsSideTool(const UiButton& button) {
+    return button.buttonSide != FactionName::skill && button.buttonSide != FactionName::neutralFlag;
+}
+
+std::vector<FactionName> ButtonController::SidesOf(ButtonCategory category) {
+    std::vector<FactionName> sides;
+    if (const std::vector<UiButton*>* list = ListOf(category)) {
+        for (const UiButton* b : *list) {
+            if (b != nullptr && IsSideTool(*b) &&
+                std::find(sides.begin(), sides.end(), b->buttonSide) == sides.end()) {
+                sides.push_back(b->buttonSide);
+            }
+        }
+    }
+    return sides;
+}
+
+FactionName ButtonController::SideOf(ButtonCategory category) {
+    const auto i = static_cast<std::size_t>(category);
+    if (i < chosenSide_.size() && chosenSide_[i] != FactionName::skill) {
+        return chosenSide_[i];
+    }
+    const std::vector<FactionName> sides = SidesOf(category);
+    return sides.empty() ? FactionName::skill : sides.front();
+}
+
+void ButtonController::ChangeFaction(ButtonCategory category) {
+    const auto i = static_cast<std::size_t>(category);
+    std::vector<UiButton*>* list = ListOf(category);
+    const std::vector<FactionName> sides = SidesOf(category);
+    if (list == nullptr || i >= chosenSide_.size() || sides.size() < 2) {
+        return;
+    }
+    const auto at = std::find(sides.begin(), sides.end(), SideOf(category));
+    const FactionName next = at == sides.end() || at + 1 == sides.end() ? sides.front() : *(at + 1);
+    UiButton* chosen = currentUIButton;
+    if (chosen != nullptr && (chosen->buttonCategory != category || !IsSideTool(*chosen))) {
+        chosen = nullptr;
+    }
+    chosenSide_[i] = next;
+    if (currentCategoryButton != nullptr && currentCategoryButton->categoryName == category) {
+        ActivateCategoryButtons(*list, *currentCategoryButton);
+    }
+    if (chosen == nullptr) {
+        return;
+    }
+    // The same tool, now placing for the new side.
+    for (UiButton* b : *list) {
+        if (b != nullptr && b->buttonSide == next && b->uIButtonName == chosen->uIButtonName) {
+            ResetCurrentButton();
+            b->Choose();
+            return;
+        }
+    }
+    Deselect();
 }
 
 }  // namespace regolith

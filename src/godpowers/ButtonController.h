@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "core/FactionName.h"
 #include "platform/Component.h"
 
 namespace regolith {
@@ -65,6 +67,23 @@ public:
     void CloseCategory();
     // Back to no tool: the finger empty, nothing to spawn or paint, the flag overlay hidden.
     void Deselect();
+
+    // A race category holds the tools of each of its sides; its strip shows those of one side (the
+    // first side registered until changed) and the tools that belong to no side.
+    FactionName SideOf(ButtonCategory category);
+    // The sides of a category's tools, in the order they registered.
+    std::vector<FactionName> SidesOf(ButtonCategory category);
+    // The category turns to its next side (after the last, the first again); an open strip shows
+    // that side's tools, and a tool of the category that was chosen stays chosen, for the new side.
+    void ChangeFaction(ButtonCategory category);
+    // Tools that place or spawn for a side, as opposed to skills, paint and the neutral flag.
+    static bool IsSideTool(const UiButton& button);
+
+private:
+    // FactionName::skill while a category keeps its first side.
+    std::array<FactionName, kButtonCategoryCount> chosenSide_{
+        FactionName::skill, FactionName::skill, FactionName::skill, FactionName::skill,
+        FactionName::skill, FactionName::skill, FactionName::skill};
 };
 
 }  // namespace regolith

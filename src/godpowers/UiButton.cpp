@@ -315,10 +315,26 @@ void UiButton::SetItem() {
         return;
     }
     PlayUiClick(*world);
+    if (uIButtonName == Name::changeFaction) {
+        buttons.ChangeFaction(buttonCategory);
+        Describe();
+        if (world->uiController != nullptr && world->uiController->buttonsTextHideTweener != nullptr) {
+            world->uiController->buttonsTextHideTweener->StartTweenHide();
+        }
+        return;
+    }
     if (buttons.currentUIButton == this) {
         DeselectAll();
         return;
     }
+    Choose();
+}
+
+void UiButton::Choose() {
+    if (world == nullptr || world->buttonsController == nullptr) {
+        return;
+    }
+    ButtonController& buttons = *world->buttonsController;
     SystemConfig* selection = world->systemConfig;
     UIController* ui = world->uiController;
     GodFinger* finger = world->godFinger;

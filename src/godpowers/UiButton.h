@@ -131,8 +131,11 @@ public:
     void Awake() override;
     void Start() override;
 
-    // The press handler.
+    // The press handler. The changeFaction tool turns its category to the next side and never
+    // becomes the current tool.
     void SetItem();
+    // What a press of this tool chooses, without the click and without letting go of a current one.
+    void Choose();
 
     // The value's name, which is also its text key; empty outside the enumeration.
     static std::string_view NameText(UIButtonName name);

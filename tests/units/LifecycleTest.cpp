@@ -377,7 +377,8 @@ protected:
     BaseProduction() : recipe{"soldier", [](GameObject& o) { o.AddComponent<Unit>(); }} {
         blue = &s.faction(FactionName::humansBlue);
         GameObject& button = s.scene().CreateGameObject("humanAutoGunMan");
-        blue->allButtons.push_back(&button.AddComponent<Component>());
+        // The only button the side's bases draw from: the tool bar's own make way for it.
+        blue->allButtons = {&button.AddComponent<Component>()};
         blue->allunitsDict["humanAutoGunMan"] = &recipe;
         GameObject& fgo = s.scene().CreateGameObject("flag");
         flag = &fgo.AddComponent<Flag>();

@@ -87,7 +87,8 @@ TEST(UnitTemplates, ABaseProducesTheSoldierOfItsDrawnButton) {
     UnitsScene s;
     Faction& blue = s.faction(FactionName::humansBlue);
     GameObject& button = s.scene().CreateGameObject("humanAutoGunMan");
-    blue.allButtons.push_back(&button.AddComponent<Component>());
+    // The only button the side's bases draw from: the tool bar's own make way for it.
+    blue.allButtons = {&button.AddComponent<Component>()};
     GameObject& fgo = s.scene().CreateGameObject("flag");
     Flag& flag = fgo.AddComponent<Flag>();
     flag.enabled = false;

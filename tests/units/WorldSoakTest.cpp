@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConfig.h"
 #include "core/ObjectsController.h"
 #include "core/World.h"
 #include "map/Flag.h"
 #include "map/MapObjectController.h"
+#include "map/NeutralSpawner.h"
 #include "map/Node.h"
 #include "map/NodeType.h"
 #include "map/PathFinding.h"
@@ -53,9 +55,8 @@ T& Place(Scene& scene, const Template* recipe, const Node& node, FactionName sid
 }
 
 // A generated map with owned flags, their bases, walls and units of two races runs for minutes of
-// game time: bases stay within their limit (they produce once the side has spawn buttons), owners
-// keep their flags, the mutant flag spreads slime, the engineers grow walls, turrets and bases,
-// and the registries hold only living units.
+// game time: bases stay within their limit, owners keep their flags, the mutant flag spreads slime,
+// the engineers grow walls, turrets and bases, and the registries hold only living units.
 TEST(WorldSoakTest, AWorldWithOwnedFlagsBasesWallsAndUnitsRunsForMinutes) {
     HeadlessGame game(HeadlessGame::kGame);
     game.Frames(1);
@@ -154,13 +155,21 @@ TEST(WorldSoakTest, AWorldWithOwnedFlagsBasesWallsAndUnitsRunsForMinutes) {
     EXPECT_GT(grownBases, 0);
 }
 
-// Bases draw the units they make from their side's spawn buttons (Faction::allButtons), which only
-// the tool strip fills, and no game scene has the tool strip: bases produce nothing, and the soak
-// above can check only their limit. Disabled while that holds, so the gap shows in every run.
-TEST(WorldSoakTest, DISABLED_ABaseOfAnOwnedFlagKeepsElevenUnitsAlive) {
+// A base draws the unit it makes from its side's tool buttons, which the tool bar has for every
+// side; it makes units until eleven of its own live. The animals and their spawners are gone, so
+// nothing comes to fight (a bazooka's blast beside the base would take the base and its flag).
+TEST(WorldSoakTest, ABaseOfAnOwnedFlagKeepsElevenUnitsAlive) {
     HeadlessGame game(HeadlessGame::kGame);
     game.Frames(1);
     World& world = game.world();
+    world.gameConfig->gameConfigData.enemySpawnersCount = 0;
+    for (NeutralSpawner* spawner : std::vector<NeutralSpawner*>(world.objectsController->nSpawners)) {
+        spawner->EraseObject();
+    }
+    const Faction& animals = *world.unitController->GetFaction(FactionName::neutralUnitOrBuilding);
+    for (BasicUnit* animal : std::vector<BasicUnit*>(animals.allFactionUnitsList)) {
+        animal->Die(true);
+    }
     PathFinding& pf = *world.pathFinding;
     PrefubController& prefubs = *world.prefubController;
     ASSERT_FALSE(world.objectsController->flags.empty());
@@ -170,15 +179,21 @@ TEST(WorldSoakTest, DISABLED_ABaseOfAnOwnedFlagKeepsElevenUnitsAlive) {
                                          *FreeNodeNear(pf, at.x, at.y), FactionName::humansBlue);
     Node* baseNode = FreeNodeNear(pf, at.x + 4, at.y + 4);
     ASSERT_NE(baseNode, nullptr);
-    UnitBase& base =
-        Place<UnitBase>(game.scene(), prefubs.humanBasePrefub, *baseNode, FactionName::humansBlue);
-    base.ownerFlagId = flag.flagId;
+    WeakRef<UnitBase> base(
+        &Place<UnitBase>(game.scene(), prefubs.humanBasePrefub, *baseNode, FactionName::humansBlue));
+    base->ownerFlagId = flag.flagId;
     game.Frames(1);
     flag.Capitureflag(captor);
 
-    game.Seconds(120.0);
+    game.Seconds(240.0);
 
-    EXPECT_EQ(base.spawnedUnits.size(), static_cast<std::size_t>(base.maxUnitCount + 1));
+    ASSERT_TRUE(base) << "the base stands";
+    EXPECT_EQ(flag.factionName, FactionName::humansBlue);
+    EXPECT_EQ(base->spawnedUnits.size(), static_cast<std::size_t>(base->maxUnitCount + 1));
+    for (const BasicUnit* unit : base->spawnedUnits) {
+        EXPECT_EQ(unit->factionName, FactionName::humansBlue);
+        EXPECT_EQ(unit->spawnedBaseId, base->baseId);
+    }
 }
 
 }  // namespace

@@ -290,6 +290,9 @@ int main(int argc, char** argv) {
     const bool needsMap = !args.battle.empty() || args.zoom != 0.0f || args.control.has_value();
     const int start =
         args.scene.value_or(needsMap ? GameConfig::gameSceneBuildIndex : GameConfig::dashboardBuildIndex);
+    // A player's start shows the story and the first game's lesson once; a run sent straight into
+    // a scene is a check that wants that scene ready to use.
+    Config::firstRunGuides = !args.scene && !needsMap;
     if (!scenes.HasScene(start)) {
         std::fprintf(stderr, "regolith: scene %d is not part of this build yet\n", start);
         return 1;

@@ -9,6 +9,7 @@
 #include "content/MapContent.h"
 #include "content/ShopScene.h"
 #include "content/StartUpOrder.h"
+#include "content/StoryScreens.h"
 #include "content/ToolBarBuilder.h"
 #include "content/UnitControlInterface.h"
 #include "content/WorldEffectTemplates.h"
@@ -109,6 +110,8 @@ void BuildGameScene(Scene& scene) {
 
     BuildToolBar(scene, world, ui);
     AddUnitControlInterface(scene, world, ui, sprites);
+    // The first game's lesson over the tool bar it explains.
+    AddLearningOverlay(scene, world);
     if (world.vFXController != nullptr) {
         scene.CreateGameObject("WorldEffectTemplates")
             .AddComponent<WorldEffectTemplates>()

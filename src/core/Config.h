@@ -8,6 +8,9 @@ struct Config {
 
     // Touch input instead of mouse input for the camera and the pointer-over-interface test.
     static inline bool isMobile = true;
+    // The story and the lesson of a first run. The game turns them on; tools, tests and runs that
+    // start straight in a scene for a check leave them off, so those find the scene ready to use.
+    static inline bool firstRunGuides = false;
 };
 
 }  // namespace regolith

@@ -19,6 +19,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
 #include "presentation/LocalizedTextManager.h"
+#include "progression/LearningController.h"
 #include "units/UnitController.h"
 
 namespace regolith {
@@ -279,8 +280,7 @@ void GameConfig::ShowPauseState() {
 }
 
 bool GameConfig::TutorialRunning() const {
-    // The running tutorial (LearningController) refuses the pause; no scene has one yet.
-    return false;
+    return world != nullptr && world->learningController != nullptr && world->learningController->learningStarted;
 }
 
 std::string GameConfig::LocalizedText(std::string_view key) const {

@@ -33,6 +33,7 @@ class ShopPrefubController;
 class ShopStatsController;
 class ShopWindowsController;
 class SoundLibrary;
+class StoryController;
 class SystemConfig;
 class TilesController;
 class UI;
@@ -77,6 +78,7 @@ public:
     VFXController* vFXController = nullptr;
     SaveLoadController* saveLoadController = nullptr;
     LearningController* learningController = nullptr;
+    StoryController* storyController = nullptr;
     DebugController* debugController = nullptr;
     FixedTouchField* fixedTouchField = nullptr;
     DashboardWindowsController* dashboardWindowsController = nullptr;

@@ -79,9 +79,9 @@ TEST(MenuWindows, ANewGameAndTheSettingsAreClickedThroughTheWindowAndKept) {
     fs::create_directories(dir);
     std::ofstream(dir / "input.txt") << r.script();
     const std::string command = "'" + std::string(REGOLITH_BINARY) + "' --data-dir '" +
-                                (dir / "data").string() + "' --seed 7 --window " + std::to_string(kW) + "x" +
-                                std::to_string(kH) + " --frames " + std::to_string(r.frame()) + " --input '" +
-                                (dir / "input.txt").string() + "'";
+                                (dir / "data").string() + "' --scene dashboard --seed 7 --window " +
+                                std::to_string(kW) + "x" + std::to_string(kH) + " --frames " +
+                                std::to_string(r.frame()) + " --input '" + (dir / "input.txt").string() + "'";
     ASSERT_EQ(RunInVirtualDisplay(command, (dir / "log.txt").string()), 0) << "see " << (dir / "log.txt");
 
     Scene scratch;

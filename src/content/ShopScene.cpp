@@ -68,8 +68,8 @@ void BuildStage(Scene& scene, ShopController& shop) {
     ShopStage& stage = stageObject.AddComponent<ShopStage>();
     {
         std::vector<std::vector<int>> tris(2);
-        AppendBox(stage.plinth, tris[0], {-1.0f, -0.2f, -1.0f}, {1.0f, 0.0f, 1.0f});
-        AppendBox(stage.plinth, tris[1], {-1.05f, -0.24f, -1.05f}, {1.05f, -0.16f, 1.05f});
+        AppendBox(stage.plinth, tris[0], {-0.6f, -0.12f, -0.6f}, {0.6f, 0.0f, 0.6f});
+        AppendBox(stage.plinth, tris[1], {-0.64f, -0.16f, -0.64f}, {0.64f, -0.1f, 0.64f});
         stage.plinth.SetTriangles(tris[0], 0);
         stage.plinth.SetTriangles(tris[1], 1);
         stage.plinth.RecalculateNormals();
@@ -77,7 +77,7 @@ void BuildStage(Scene& scene, ShopController& shop) {
         stage.plinth.MarkModified();
     }
     GameObject& turntable = scene.CreateGameObject("Turntable");
-    turntable.transform().SetLocalPosition({-0.75f, 0.0f, 0.0f});
+    turntable.transform().SetLocalPosition({-0.5f, 0.0f, 0.0f});
     GameObject& plinth = scene.CreateGameObject("Plinth", &turntable.transform());
     plinth.AddComponent<MeshFilter>(&stage.plinth);
     plinth.AddComponent<MeshRenderer>().SetSharedMaterials({&stage.stone, &stage.rim});
@@ -88,8 +88,8 @@ void BuildStage(Scene& scene, ShopController& shop) {
     shop.skillsRoot = &scene.CreateGameObject("SkillsRoot", &turntable.transform()).transform();
 
     GameObject& camera = scene.CreateGameObject("ShopCamera");
-    camera.transform().SetLocalPosition({0.0f, 1.35f, -4.2f});
-    camera.transform().SetLocalRotation(Quaternion::Euler(7.0f, 0.0f, 0.0f));
+    camera.transform().SetLocalPosition({0.0f, 1.15f, -3.3f});
+    camera.transform().SetLocalRotation(Quaternion::Euler(8.0f, 0.0f, 0.0f));
     Camera& cam = camera.AddComponent<Camera>();
     cam.backgroundColor = Color(0.09f, 0.1f, 0.16f, 1.0f);
 }
@@ -202,7 +202,7 @@ void BuildShopScene(Scene& scene) {
         &Group(scene, canvas, "ShopCategories", kTopLeft, {16.0f, -84.0f}, {540.0f, 48.0f}, {0.0f, 1.0f});
     windows.shopUi.push_back(&shop.categoryButtonsRoot->gameObject());
     {
-        Transform& row = Group(scene, canvas, "CategoryTitleRow", {kStageX, 0.0f}, {0.0f, 118.0f},
+        Transform& row = Group(scene, canvas, "CategoryTitleRow", {kStageX, 0.0f}, {0.0f, 112.0f},
                                {360.0f, 56.0f}, {0.5f, 0.5f});
         windows.shopUi.push_back(&row.gameObject());
         Button& prev = ui.AddButton(
@@ -319,13 +319,14 @@ void BuildShopScene(Scene& scene) {
 
     // The first visit: what the controls do, until the player has read it.
     {
-        Image& intro = ui.AddImage("ShopIntroPanel", {kStageX, 0.0f}, {0.0f, 210.0f}, {470.0f, 104.0f});
+        // Over the empty foot of the item strip, clear of the figure.
+        Image& intro = ui.AddImage("ShopIntroPanel", {1.0f, 0.0f}, {-185.0f, 150.0f}, {340.0f, 120.0f});
         intro.sprite = &sprites.windowFrame;
         intro.type = Image::Type::Sliced;
-        ui.AddLocalizedLabel("ShopIntroText", "shopIntroText", kCentre, {-50.0f, 0.0f}, {340.0f, 90.0f},
-                             &intro.transform(), 18);
+        ui.AddLocalizedLabel("ShopIntroText", "shopIntroText", kCentre, {-42.0f, 0.0f}, {236.0f, 108.0f},
+                             &intro.transform(), 16);
         Button& ok = builder.AddTextButton(
-            "ShopIntroOkButton", "ok", intro.transform(), {175.0f, -52.0f}, {96.0f, 56.0f},
+            "ShopIntroOkButton", "ok", intro.transform(), {124.0f, -60.0f}, {76.0f, 56.0f},
             [&shop] { shop.FinishShopLearning(); }, 22);
         (void)ok;
         shop.introPanel = &intro.gameObject();

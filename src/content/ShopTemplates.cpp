@@ -125,9 +125,22 @@ ShopTemplates::ShopTemplates(const InterfaceSprites& interfaceSprites, ShopSprit
         materials_.push_back(std::make_unique<Material>("shopSide" + std::to_string(i), colours[i]));
         sideColours_[i] = materials_.back().get();
     }
-    figures_[0] = &NewTemplate("humanShopUnit", [](GameObject& o) { o.AddComponent<ShopUnit>(); });
-    figures_[1] = &NewTemplate("alienShopUnit", [](GameObject& o) { o.AddComponent<ShopUnit>(); });
-    figures_[2] = &NewTemplate("zombieShopUnit", [](GameObject& o) { o.AddComponent<ShopUnit>(); });
+    // A unit figure is the soldier's own model, thighs and head in the side's colour, and the worn
+    // body, boots, eyes and hat make the rest, as on the battlefield.
+    Mesh& soldier = NewMesh();
+    Boxes(soldier, {{{-0.14f, 0.28f, 0}, {0.2f, 0.36f, 0.26f}, 0},
+                    {{0.14f, 0.28f, 0}, {0.2f, 0.36f, 0.26f}, 0},
+                    {{0, 1.32f, 0}, {0.34f, 0.34f, 0.34f}, 0}});
+    const char* figureNames[3] = {"humanShopUnit", "alienShopUnit", "zombieShopUnit"};
+    for (int i = 0; i < 3; ++i) {
+        Material* colour = sideColours_[i];
+        figures_[i] = &NewTemplate(figureNames[i], [&soldier, colour](GameObject& o) {
+            o.AddComponent<ShopUnit>();
+            GameObject& model = o.scene().CreateGameObject("model", &o.transform());
+            model.AddComponent<MeshFilter>(&soldier);
+            model.AddComponent<MeshRenderer>().SetSharedMaterials({colour});
+        });
+    }
     figures_[3] = &NewTemplate("shopSkillUnit", [](GameObject& o) { o.AddComponent<ShopSkillUnit>(); });
     MakeWeapons();
     MakeSkills();

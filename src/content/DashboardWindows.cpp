@@ -5,7 +5,6 @@
 #include "content/GameWindows.h"
 #include "content/InterfaceBuilder.h"
 #include "content/InterfaceSprites.h"
-#include "content/StoryScreens.h"
 #include "content/WindowBuilder.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
@@ -19,6 +18,7 @@
 #include "presentation/DashboardButtonController.h"
 #include "presentation/DashboardWindowsController.h"
 #include "presentation/SoundLibrary.h"
+#include "progression/DashboardLoadingController.h"
 
 namespace regolith {
 
@@ -66,7 +66,7 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
             {"MenuLoadButton", "loadGameTitle", [&c] { c.ShowLoadingWindow(); }},
             {"MenuMapsButton", "chooseMapTitle", [&c] { c.ShowSelectWindow(); }},
             {"MenuSettingsButton", "settingsTitle", [&c] { c.ShowSettingsWindow(); }},
-            {"MenuStoryButton", "storyTitle", [&world] { ReadStoryAgain(world); }},
+            {"MenuStoryButton", "storyTitle", [&c] { c.ShowStoryWindow(); }},
         };
         // The shop's button appears once the shop's scene is there to go to.
         if (scene.manager() != nullptr && scene.manager()->HasScene(GameConfig::shopSceneBuildIndex)) {
@@ -159,6 +159,10 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
         }
     }
 
+    // Loads a saved slot or the chosen ready-made map.
+    DashboardLoadingController& loading =
+        scene.CreateGameObject("DashboardLoadingController").AddComponent<DashboardLoadingController>();
+
     // One map described, and the way to load it.
     c.mapInfoWindow = &windows.AddWindow("MapInfoWindow", "mapInfoTitle", WindowSide::toToMinus60Window,
                                          kWindowSize, [&c] { c.HideMapInfoWindow(); });
@@ -172,6 +176,9 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
         // Until a map is chosen.
         c.mapNameDashboard->text = "\u2014";
         c.mapSizeTextDashboard->text = "\u2014";
+        windows.AddTextButton(
+            "MapInfoPlayButton", "play", body, {170.0f, -300.0f}, {220.0f, 70.0f},
+            [&loading] { loading.LoadMap(); }, 26);
     }
 
     // Settings of the menu: the volumes and the language.
@@ -216,18 +223,29 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
         const std::string base = "DashboardLoadSlot" + std::to_string(i);
         const Vector2 at{i % 2 == 0 ? -175.0f : 175.0f, -120.0f - 100.0f * float(i / 2)};
         Button& slot = windows.AddSignButton((base + "Button").c_str(), "", c.loadingWindow->transform(), at,
-                                             {330.0f, 84.0f}, [] {});
+                                             {330.0f, 84.0f}, [&loading, i] { loading.LoadFromSave(i); });
         ui.AddLocalizedLabel((base + "Caption").c_str(), "slotTitle", kCentre, {-20.0f, 18.0f},
                              {240.0f, 34.0f}, &slot.transform(), 22);
         ui.AddLabel((base + "Number").c_str(), kCentre, {120.0f, 18.0f}, {40.0f, 34.0f}, &slot.transform(),
                     22)
             .text = std::to_string(i + 1);
-        ui.AddLocalizedLabel((base + "Title").c_str(), "empty", kCentre, {0.0f, -18.0f}, {300.0f, 34.0f},
-                             &slot.transform(), 20);
+        loading.loadTitles[i] = &ui.AddLocalizedLabel((base + "Title").c_str(), "empty", kCentre,
+                                                      {0.0f, -18.0f}, {300.0f, 34.0f}, &slot.transform(), 20);
     }
 
-    // The story of the first run, and to read again from the menu.
-    AddStoryWindow(scene, world, windows, c, kWindowSize);
+    // The story of the first run.
+    c.storyWindow = &windows.AddWindow("StoryWindow", "storyTitle", WindowSide::toToMinus60Window,
+                                       kWindowSize, [&c] { c.HideStoryWindow(); });
+    {
+        Transform& body = c.storyWindow->transform();
+        const char* parts[] = {"story1", "story2", "story3", "story4"};
+        float y = -80.0f;
+        for (const char* key : parts) {
+            windows.AddParagraph((std::string("Story") + key).c_str(), key, body, {0.0f, y},
+                                 {kWindowSize.x - 80.0f, 86.0f}, 22);
+            y -= 94.0f;
+        }
+    }
 }
 
 }  // namespace regolith

@@ -1,5 +1,6 @@
 #include "content/GameWindows.h"
 
+#include <functional>
 #include <string>
 
 #include "content/DebugWindow.h"
@@ -18,6 +19,7 @@
 #include "presentation/SoundLibrary.h"
 #include "presentation/UIController.h"
 #include "presentation/WindowsController.h"
+#include "progression/SaveLoadController.h"
 
 namespace regolith {
 
@@ -47,12 +49,14 @@ UiWindow& AddSureWindow(WindowBuilder& windows, const char* name, const char* te
     return window;
 }
 
-// Six slot buttons in two columns, each showing its number and title.
-void AddSlotList(WindowBuilder& windows, const char* name, Transform& body, Text* (&titles)[6]) {
+// Six slot buttons in two columns, each showing its number and title; a press chooses its slot.
+void AddSlotList(WindowBuilder& windows, const char* name, Transform& body, Text* (&titles)[6],
+                 const std::function<void(int)>& choose) {
     for (int i = 0; i < 6; ++i) {
         const std::string base = std::string(name) + std::to_string(i);
         const Vector2 at{i % 2 == 0 ? -175.0f : 175.0f, -120.0f - 100.0f * float(i / 2)};
-        Button& slot = windows.AddSignButton((base + "Button").c_str(), "", body, at, {330.0f, 84.0f}, [] {});
+        Button& slot = windows.AddSignButton((base + "Button").c_str(), "", body, at, {330.0f, 84.0f},
+                                             [choose, i] { choose(i); });
         windows.ui().AddLocalizedLabel((base + "Caption").c_str(), "slotTitle", {0.5f, 0.5f}, {-20.0f, 18.0f},
                                        {240.0f, 34.0f}, &slot.transform(), 22);
         windows.ui()
@@ -204,11 +208,18 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
     Text* saveTitles[6] = {};
     c.savesWindow = &windows.AddWindow("SavesWindow", "saveGameTitle", WindowSide::toToMinus60Window,
                                        kWindowSize, [&c] { c.HideSavesWindows(); });
-    AddSlotList(windows, "SaveSlot", c.savesWindow->transform(), saveTitles);
+    SaveLoadController* saves = world.saveLoadController;
+    AddSlotList(windows, "SaveSlot", c.savesWindow->transform(), saveTitles, [saves](int i) {
+        if (saves != nullptr)
+            saves->SaveOnSlot(i);
+    });
     Text* loadTitles[6] = {};
     c.loadsWindow = &windows.AddWindow("LoadsWindow", "loadGameTitle", WindowSide::toToMinus60Window,
                                        kWindowSize, [&c] { c.HideLoadsWindows(); });
-    AddSlotList(windows, "LoadSlot", c.loadsWindow->transform(), loadTitles);
+    AddSlotList(windows, "LoadSlot", c.loadsWindow->transform(), loadTitles, [saves](int i) {
+        if (saves != nullptr)
+            saves->LoadFromSave(i);
+    });
     if (controls != nullptr) {
         Text** save[6] = {&controls->save0title, &controls->save1title, &controls->save2title,
                           &controls->save3title, &controls->save4title, &controls->save5title};
@@ -221,10 +232,20 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
     }
 
     c.sureSavesWindow = &AddSureWindow(
-        windows, "SureSavesWindow", "sureSaveText", [&c] { c.HideSureSavesWindows(); },
+        windows, "SureSavesWindow", "sureSaveText",
+        [&c, saves] {
+            c.HideSureSavesWindows();
+            if (saves != nullptr)
+                saves->ConfirmSave();
+        },
         [&c] { c.HideSureSavesWindows(); });
     c.sureLoadWindow = &AddSureWindow(
-        windows, "SureLoadWindow", "sureLoadText", [&c] { c.HideSureLoadsWindows(); },
+        windows, "SureLoadWindow", "sureLoadText",
+        [&c, saves] {
+            c.HideSureLoadsWindows();
+            if (saves != nullptr)
+                saves->ConfirmLoad();
+        },
         [&c] { c.HideSureLoadsWindows(); });
 
     c.infoWindow = &windows.AddWindow("InfoWindow", "infoTitle", WindowSide::toToMinus60Window, kWindowSize,

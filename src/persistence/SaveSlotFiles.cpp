@@ -4,6 +4,7 @@
 
 #include "persistence/Serializer.h"
 #include "persistence/SerializerSettings.h"
+#include "platform/Debug.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
 
@@ -216,6 +217,19 @@ SerializerStatus SaveSlotFiles::WriteRecord(const std::string& path, const SaveS
         return {path + ": " + bytes.error};
     }
     return WriteBytes(path, bytes.value);
+}
+
+std::optional<std::string> SaveSlotFiles::ListedTitle(const std::string& namePath) {
+    if (namePath.empty() || !Files::Exists(namePath)) {
+        return std::nullopt;
+    }
+    auto name = ReadSlotName(namePath);
+    if (!name.ok()) {
+        // The slot lists as empty and the game goes on.
+        Debug::LogWarning("A save slot is listed as empty: " + name.error);
+        return std::nullopt;
+    }
+    return name.value->save_slotName;
 }
 
 std::string SaveSlotFiles::Validate(const SaveSlotName& name) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ public:
                                       const std::string& namePath, const SaveSlotName& name);
     static SerializerStatus WriteRecord(const std::string& path, const SaveSlot& slot);
     static SerializerStatus WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+    // The title a slot list shows: that of a valid name file of this version; nothing for a missing,
+    // damaged or older one (the reason of a damaged or older one goes to the log).
+    static std::optional<std::string> ListedTitle(const std::string& namePath);
 
     // Empty when the record may be restored; otherwise why not.
     static std::string Validate(const SaveSlot& slot, const Limits& limits = {});

@@ -1,5 +1,7 @@
 #include "progression/SaveLoadController.h"
 
+#include <optional>
+
 #include "core/BlindsController.h"
 #include "core/GameConfig.h"
 #include "core/UiClick.h"
@@ -13,41 +15,22 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
-#include "presentation/LocalizedTextItem.h"
 #include "presentation/LocalizedTextManager.h"
 #include "presentation/UIController.h"
 #include "presentation/UiWindow.h"
 #include "presentation/WindowsController.h"
 #include "progression/SavedWorldLoader.h"
+#include "progression/SlotTitles.h"
 #include "progression/WorldSnapshot.h"
 
 namespace regolith {
 
 namespace {
 
-// A title label shows either a fixed save time or the localised "empty"; a label that shows a time
-// is cut from its localisation so that a change of language leaves the time standing.
-void PutTitle(Text* label, const std::string& title, bool usable) {
-    if (label == nullptr) {
-        return;
-    }
-    LocalizedTextItem* item = label->gameObject().GetComponent<LocalizedTextItem>();
-    if (usable) {
-        if (item != nullptr) {
-            item->itemText.Reset();
-        }
-        label->text = title;
-        return;
-    }
-    if (item != nullptr) {
-        item->itemName = "empty";
-        item->itemText.Reset(label);
-    }
-    label->text = title;
-}
-
-void OpenWindow(UiWindow* window) {
+// Opens a window of the game scene over the others, as its own button would.
+void OpenWindow(WindowsController& windows, UiWindow* window) {
     if (window != nullptr && !window->ifShowed) {
+        windows.HideAnotherWindows(window);
         window->OpenCloseWindow();
     }
 }
@@ -118,17 +101,8 @@ bool SaveLoadController::SlotUsable(int slot) const {
 
 void SaveLoadController::LoadingSaveNames() {
     for (int i = 0; i < kSlotCount; ++i) {
-        const std::string& path = saveSlotNamePaths[i];
-        if (!path.empty() && Files::Exists(path)) {
-            auto name = SaveSlotFiles::ReadSlotName(path);
-            if (name.ok()) {
-                ShowSlot(i, name.value->save_slotName, true);
-                continue;
-            }
-            // A damaged or older name file lists its slot as empty; the game goes on.
-            Debug::LogWarning("Save slot " + std::to_string(i) + " is listed as empty: " + name.error);
-        }
-        ShowSlot(i, EmptyText(), false);
+        const std::optional<std::string> title = SaveSlotFiles::ListedTitle(saveSlotNamePaths[i]);
+        ShowSlot(i, title.value_or(EmptyText()), title.has_value());
     }
 }
 
@@ -149,8 +123,8 @@ void SaveLoadController::ShowTitle(int slot) {
                               ui->load3title, ui->load4title, ui->load5title};
     const bool usable = SlotUsable(slot);
     const std::string title = usable ? slotTitles[slot] : EmptyText();
-    PutTitle(save[slot], title, usable);
-    PutTitle(load[slot], title, usable);
+    ShowSlotTitle(save[slot], title, usable);
+    ShowSlotTitle(load[slot], title, usable);
 }
 
 void SaveLoadController::ShowTitles() {
@@ -172,7 +146,7 @@ void SaveLoadController::SaveOnSlot(int slot) {
 void SaveLoadController::CheckOnExistFileForSave() {
     if (!currentSaveSlotPath.empty() && Files::Exists(currentSaveSlotPath)) {
         if (world != nullptr && world->windowsController != nullptr) {
-            OpenWindow(world->windowsController->sureSavesWindow);
+            OpenWindow(*world->windowsController, world->windowsController->sureSavesWindow);
             return;
         }
     }
@@ -213,7 +187,7 @@ void SaveLoadController::ShowInfo(const std::string& text) {
         world->uiController->SetInfoText(text);
     }
     if (world->windowsController != nullptr) {
-        OpenWindow(world->windowsController->infoWindow);
+        OpenWindow(*world->windowsController, world->windowsController->infoWindow);
     }
 }
 
@@ -222,7 +196,7 @@ void SaveLoadController::LoadFromSave(int slot) {
         return;
     }
     if (world->windowsController != nullptr) {
-        OpenWindow(world->windowsController->sureLoadWindow);
+        OpenWindow(*world->windowsController, world->windowsController->sureLoadWindow);
     }
     if (world->gameConfig != nullptr) {
         world->gameConfig->gameConfigData.saveSlotCurent = slot;

@@ -21,6 +21,7 @@
 #include "platform/Texture2D.h"
 #include "platform/Transform.h"
 #include "presentation/WorldHash.h"
+#include "progression/SaveLoadController.h"
 #include "support/HeadlessGame.h"
 
 namespace regolith {
@@ -268,7 +269,7 @@ TEST(MapGeneration, GroundPlanesFitTheMapAndTheSkyIsSet) {
     EXPECT_EQ(Color32::FromColor(camera->backgroundColor), (Color32{205, 250, 251, 255}));
 }
 
-TEST(MapGeneration, PendingRestoreWithoutSaveLoadControllerBuildsANewMap) {
+TEST(MapGeneration, PendingRestoreWithNothingToRestoreBuildsANewMap) {
     HeadlessGame game(HeadlessGame::kDashboard);
     game.Frames(1);
     game.gameConfig().gameConfigData.loadFromSaveNow = true;
@@ -276,7 +277,10 @@ TEST(MapGeneration, PendingRestoreWithoutSaveLoadControllerBuildsANewMap) {
     game.gameConfig().SaveGameConfigData();
     game.scenes().LoadScene(HeadlessGame::kGame);
     game.Frames(1);
-    ASSERT_EQ(game.world().saveLoadController, nullptr);
+    // Slot 0 holds no save: the restore has nothing, and the flag is cleared.
+    ASSERT_NE(game.world().saveLoadController, nullptr);
+    EXPECT_EQ(game.world().saveLoadController->loadedGameSlotData, nullptr);
+    EXPECT_FALSE(game.gameConfig().gameConfigData.loadFromSaveNow);
     PathFinding& pf = *game.world().pathFinding;
     EXPECT_EQ(pf.GetMapNodes().size(), 256u * 256u);
     EXPECT_EQ(game.scene().FindObjectsOfType<Flag>().size(), 5u);

@@ -10,13 +10,17 @@
 #include "map/PathFinding.h"
 #include "persistence/SaveSlotFiles.h"
 #include "platform/Application.h"
+#include "platform/Button.h"
 #include "platform/Files.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "presentation/LocalizedTextManager.h"
 #include "presentation/UIController.h"
 #include "presentation/UiWindow.h"
 #include "presentation/WindowsController.h"
+#include "progression/DashboardLoadingController.h"
 #include "progression/SaveLoadController.h"
 
 #include "SaveTestSupport.h"
@@ -174,6 +178,67 @@ TEST_F(SaveLoad, LoadingGoesThroughTheBlindAndRebuildsTheSlot) {
     }
 }
 
+// Presses a button of the scene as a tap would; false when it is not there or cannot be pressed.
+bool Press(HeadlessGame& game, const char* name) {
+    GameObject* object = game.scene().Find(name);
+    Button* button = object != nullptr ? object->GetComponent<Button>() : nullptr;
+    return button != nullptr && button->Press();
+}
+
+TEST_F(SaveLoad, TheSlotButtonsSaveAndAskBeforeOverwriting) {
+    auto game = NewMap(5, 128);
+    game->Frames(1);
+    Time::SetLocalClock([] { return kMarch7; });
+    ASSERT_TRUE(Press(*game, "SaveSlot1Button"));
+    EXPECT_EQ(LoadTitle(*game, 1), "03.07-09:05");
+    Time::SetLocalClock([] { return kMarch7 + 60.0; });
+    ASSERT_TRUE(Press(*game, "SaveSlot1Button"));
+    EXPECT_EQ(LoadTitle(*game, 1), "03.07-09:05");
+    ASSERT_TRUE(game->world().windowsController->sureSavesWindow->ifShowed);
+    ASSERT_TRUE(Press(*game, "SureSavesWindowYesButton"));
+    EXPECT_EQ(LoadTitle(*game, 1), "03.07-09:06");
+    EXPECT_FALSE(game->world().windowsController->sureSavesWindow->ifShowed);
+
+    ASSERT_TRUE(Press(*game, "LoadSlot1Button"));
+    EXPECT_TRUE(game->world().windowsController->sureLoadWindow->ifShowed);
+    ASSERT_TRUE(Press(*game, "SureLoadWindowYesButton"));
+    EXPECT_TRUE(Controller(*game).loadingClicked);
+}
+
+TEST_F(SaveLoad, TheMenuListsTheSlotsAndLoadsOne) {
+    HeadlessGame game(HeadlessGame::kDashboard);
+    game.Frames(1);
+    SaveSlot slot = PlainSlot(256);
+    savetest::NodeAt(slot, 7, 9).t = static_cast<std::int32_t>(Node::NodeSurfaceName::darkExploded);
+    WriteSlotFiles(3, slot, NameOf("11.30-21:15", 6));
+    WriteSlotFiles(5, slot, NameOf("11.30-21:16", 4));
+    game.scenes().LoadScene(HeadlessGame::kDashboard);
+    game.Frames(2);
+    const auto title = [&](int i) {
+        return game.scene()
+            .Find(("DashboardLoadSlot" + std::to_string(i) + "Title").c_str())
+            ->GetComponent<Text>()
+            ->text;
+    };
+    EXPECT_EQ(title(3), "11.30-21:15");
+    EXPECT_EQ(title(5), LocalizedTextManager::GetText("empty"));
+    EXPECT_EQ(title(0), LocalizedTextManager::GetText("empty"));
+    DashboardLoadingController* loading = game.scene().FindObjectOfType<DashboardLoadingController>();
+    ASSERT_NE(loading, nullptr);
+
+    ASSERT_TRUE(Press(game, "DashboardLoadSlot5Button"));
+    EXPECT_FALSE(loading->loadingClicked) << "an older slot cannot be chosen";
+    ASSERT_TRUE(Press(game, "DashboardLoadSlot3Button"));
+    EXPECT_TRUE(loading->loadingClicked);
+    EXPECT_EQ(game.gameConfig().gameConfigData.saveSlotCurent, 3);
+    game.Seconds(1.0);
+    ASSERT_EQ(game.buildIndex(), HeadlessGame::kGame);
+    const PathFinding& pf = *game.world().pathFinding;
+    EXPECT_EQ(pf.GetMapNodes().size(), 256u * 256u);
+    EXPECT_EQ(pf.pathfindingGrid->GetNodeAt(7, 9)->nodeType->nodeSurfaceName,
+              Node::NodeSurfaceName::darkExploded);
+}
+
 // Slot numbers and files that leave nothing to restore: a new map, the load flag cleared.
 TEST_F(SaveLoad, NothingToRestoreBuildsANewMap) {
     for (const int number : {3, 7, -1, 17}) {
@@ -205,12 +270,11 @@ TEST_F(SaveLoad, ReadyMadeMapThirteenLoadsFromTheGameData) {
     {
         HeadlessGame game(HeadlessGame::kDashboard);
         game.Frames(1);
-        GameConfig::GameConfigData& config = game.gameConfig().gameConfigData;
-        config.loadFromSaveNow = true;
-        config.saveSlotCurent = 13;
-        game.gameConfig().SaveGameConfigData();
-        game.scenes().LoadScene(HeadlessGame::kGame);
-        game.Frames(1);
+        // The map choice sets the number; the play button of the map's description loads it.
+        game.gameConfig().gameConfigData.saveSlotCurent = 13;
+        ASSERT_TRUE(Press(game, "MapInfoPlayButton"));
+        game.Seconds(1.0);
+        ASSERT_EQ(game.buildIndex(), HeadlessGame::kGame);
         const PathFinding& pf = *game.world().pathFinding;
         EXPECT_EQ(pf.GetMapNodes().size(), 384u * 384u);
         EXPECT_EQ(pf.pathfindingGrid->GetNodeAt(100, 100)->nodeType->nodeSurfaceName,

@@ -1,0 +1,95 @@
+#include "progression/DashboardLoadingController.h"
+
+#include <optional>
+
+#include "core/BlindsController.h"
+#include "core/GameConfig.h"
+#include "core/UiClick.h"
+#include "core/World.h"
+#include "persistence/SaveSlotFiles.h"
+#include "platform/Application.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "presentation/LocalizedTextManager.h"
+#include "progression/SlotTitles.h"
+
+namespace regolith {
+
+void DashboardLoadingController::Start() {
+    world = World::instance;
+    const std::string folder = Application::persistentDataPath();
+    for (int i = 0; i < kSlotCount; ++i) {
+        saveSlotPaths[i] = SaveSlotFiles::SlotPath(folder, i);
+        saveSlotNamePaths[i] = SaveSlotFiles::SlotNamePath(folder, i);
+    }
+    LoadingSaveNames();
+}
+
+void DashboardLoadingController::Update() {
+    // The labels start after this controller and show their keys; the titles go on top once.
+    if (!titlesShown_) {
+        titlesShown_ = true;
+        ShowTitles();
+    }
+}
+
+void DashboardLoadingController::LoadingSaveNames() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        const std::optional<std::string> title = SaveSlotFiles::ListedTitle(saveSlotNamePaths[i]);
+        saveExist[i] = title.has_value();
+        slotTitles[i] = title.value_or(std::string());
+    }
+    ShowTitles();
+}
+
+void DashboardLoadingController::ShowTitles() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        ShowSlotTitle(loadTitles[i], saveExist[i] ? slotTitles[i] : LocalizedTextManager::GetText("empty"),
+                      saveExist[i]);
+    }
+}
+
+bool DashboardLoadingController::SlotUsable(int slot) const {
+    return SaveSlotFiles::IsSlot(slot) && saveExist[slot];
+}
+
+void DashboardLoadingController::LoadFromSave(int slot) {
+    if (!SlotUsable(slot) || loadingClicked || world == nullptr) {
+        return;
+    }
+    if (world->gameConfig != nullptr) {
+        world->gameConfig->gameConfigData.saveSlotCurent = slot;
+    }
+    ConfirmLoad();
+    PlayUiClick(*world);
+}
+
+void DashboardLoadingController::LoadMap() {
+    if (!loadingClicked) {
+        ConfirmLoad();
+    }
+}
+
+void DashboardLoadingController::ConfirmLoad() {
+    if (loadingClicked || world == nullptr) {
+        return;
+    }
+    if (world->gameConfig != nullptr) {
+        world->gameConfig->gameConfigData.loadFromSaveNow = true;
+        world->gameConfig->SaveGameConfigData();
+    }
+    loadingClicked = true;
+    SceneManager* manager = scene().manager();
+    const auto load = [manager] {
+        if (manager != nullptr) {
+            manager->LoadSceneAsync(GameConfig::gameSceneBuildIndex);
+        }
+    };
+    if (world->blindsController != nullptr) {
+        world->blindsController->CloseBlind(load);
+    } else {
+        load();
+    }
+}
+
+}  // namespace regolith

@@ -83,7 +83,7 @@ public:
     void ChangeGameStageLearning();
     void StartLearning();
 
-    // The screen rectangles (pixels) the box frames now; empty when it frames nothing.
+    // The shown buttons the box frames now; empty when it frames nothing.
     std::vector<RectTransform*> BoxTargets() const;
     BoxTarget currentBox() const { return box_; }
 

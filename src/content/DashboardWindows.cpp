@@ -5,6 +5,7 @@
 #include "content/GameWindows.h"
 #include "content/InterfaceBuilder.h"
 #include "content/InterfaceSprites.h"
+#include "content/StoryScreens.h"
 #include "content/WindowBuilder.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
@@ -66,7 +67,7 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
             {"MenuLoadButton", "loadGameTitle", [&c] { c.ShowLoadingWindow(); }},
             {"MenuMapsButton", "chooseMapTitle", [&c] { c.ShowSelectWindow(); }},
             {"MenuSettingsButton", "settingsTitle", [&c] { c.ShowSettingsWindow(); }},
-            {"MenuStoryButton", "storyTitle", [&c] { c.ShowStoryWindow(); }},
+            {"MenuStoryButton", "storyTitle", [&world] { ReadStoryAgain(world); }},
         };
         // The shop's button appears once the shop's scene is there to go to.
         if (scene.manager() != nullptr && scene.manager()->HasScene(GameConfig::shopSceneBuildIndex)) {
@@ -233,19 +234,8 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
                                                       {0.0f, -18.0f}, {300.0f, 34.0f}, &slot.transform(), 20);
     }
 
-    // The story of the first run.
-    c.storyWindow = &windows.AddWindow("StoryWindow", "storyTitle", WindowSide::toToMinus60Window,
-                                       kWindowSize, [&c] { c.HideStoryWindow(); });
-    {
-        Transform& body = c.storyWindow->transform();
-        const char* parts[] = {"story1", "story2", "story3", "story4"};
-        float y = -80.0f;
-        for (const char* key : parts) {
-            windows.AddParagraph((std::string("Story") + key).c_str(), key, body, {0.0f, y},
-                                 {kWindowSize.x - 80.0f, 86.0f}, 22);
-            y -= 94.0f;
-        }
-    }
+    // The story of the first run, and to read again from the menu.
+    AddStoryWindow(scene, world, windows, c, kWindowSize);
 }
 
 }  // namespace regolith

@@ -321,13 +321,16 @@ void ShopTemplates::MakeButtons(const InterfaceSprites& interfaceSprites) {
     const Sprite* energyLock = &sprites_.energyLock;
     const Sprite* rubyLock = &sprites_.rubyLock;
     const Sprite* category = &sprites_.notActiveCategoryBg;
-    const auto slotButton = [frame](GameObject& o, const Sprite* iconSprite) {
+    const Sprite* pressed = &sprites_.activeCategoryBg;
+    const auto slotButton = [frame, pressed](GameObject& o, const Sprite* iconSprite) {
         Place(o, {0.0f, 0.0f}, {0, 0}, {70.0f, 70.0f});
         Image& bg = o.AddComponent<Image>();
         bg.sprite = frame;
         bg.type = Image::Type::Sliced;
         ShopUnitButton& button = o.AddComponent<ShopUnitButton>();
         button.bg = &bg;
+        button.usualBg = frame;
+        button.pressedBg = pressed;
         o.AddComponent<Button>().onClick.AddListener([&button] { button.Press(); });
         if (iconSprite != nullptr) {
             button.icon = &ChildImage(o, "Icon", {0, 0}, {40.0f, 40.0f});
@@ -339,13 +342,15 @@ void ShopTemplates::MakeButtons(const InterfaceSprites& interfaceSprites) {
     unitButton_ = &NewTemplate("shopUnitButton", [slotButton](GameObject& o) { slotButton(o, nullptr); });
     newSlotButton_ =
         &NewTemplate("shopNewSlotButton", [slotButton, plus](GameObject& o) { slotButton(o, plus); });
-    stuffButton_ = &NewTemplate("shopStuffButton", [frame, energyLock, rubyLock](GameObject& o) {
+    stuffButton_ = &NewTemplate("shopStuffButton", [frame, pressed, energyLock, rubyLock](GameObject& o) {
         Place(o, {0.0f, 1.0f}, {0, 0}, {76.0f, 76.0f});
         Image& bg = o.AddComponent<Image>();
         bg.sprite = frame;
         bg.type = Image::Type::Sliced;
         ShopStuffButton& button = o.AddComponent<ShopStuffButton>();
         button.bgImage = &bg;
+        button.usualBg = frame;
+        button.wornBg = pressed;
         button.buttonImage = &ChildImage(o, "Icon", {0, 2.0f}, {56.0f, 56.0f});
         button.closedImage = &ChildImage(o, "Lock", {22.0f, -22.0f}, {30.0f, 30.0f});
         button.energyLockSprite = energyLock;

@@ -9,6 +9,7 @@
 #include "persistence/SecurityHelper.h"
 #include "persistence/Serializer.h"
 #include "persistence/SerializerSettings.h"
+#include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "platform/TextLayout.h"
@@ -17,6 +18,7 @@
 #include "presentation/UiWindow.h"
 #include "progression/ShopTestSupport.h"
 #include "progression/shop/BonusController.h"
+#include "progression/shop/GoToUrl.h"
 #include "progression/shop/ShopButtons.h"
 #include "progression/shop/ShopPrefubController.h"
 #include "progression/shop/ShopSkillUnit.h"
@@ -371,6 +373,51 @@ TEST(Shop, ARecordWrittenBeforeTheCurrenciesStartsThePlayerWithTheStartingAmount
     EXPECT_EQ(s.config().energyCoint, 500);
     EXPECT_EQ(s.config().diamonds, 10);
     EXPECT_EQ(s.shop().energyText->text, "500");
+}
+
+TEST(Shop, TheFeedbackFormOpensInTheBrowserOrTheWindowSaysWhereToWrite) {
+    LearnedShop s;
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    ShopController::feedbackFormUrl.clear();
+    s.Tap("FeedbackButton");
+    EXPECT_TRUE(Open(s.world().shopWindowsController->bugReportWindow))
+        << "no form set: the window says where";
+    EXPECT_TRUE(opened.empty());
+    s.Tap("FeedbackOkButton");
+    ShopController::feedbackFormUrl = "https://example.org/regolith-form";
+    s.Tap("FeedbackButton");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/regolith-form"});
+    EXPECT_FALSE(Open(s.world().shopWindowsController->bugReportWindow));
+    GoToUrl& link = s.game.scene().CreateGameObject("Link").AddComponent<GoToUrl>();
+    EXPECT_FALSE(link.GoToUrlFunc()) << "no address";
+    link.urlLink = "https://example.org/other";
+    EXPECT_TRUE(link.GoToUrlFunc());
+    EXPECT_EQ(opened.back(), "https://example.org/other");
+    ShopController::feedbackFormUrl.clear();
+    Application::SetUrlOpener({});
+}
+
+TEST(Shop, AFullStripOffersNoMoreSlotsAndAHugeCountReadsAsTheFullStrip) {
+    ShopScene s([](const std::string& dir) {
+        GameConfig::GameConfigData record;
+        record.hs = 1000000;
+        record.learningShopDone = true;
+        Serializer serializer;
+        ASSERT_TRUE(serializer
+                        .SerializeToFile(dir + "/gameConfig.json", &record, true, true,
+                                         SerializerSettings::Password())
+                        .ok());
+    });
+    ShopController& shop = s.shop();
+    EXPECT_EQ(shop.humanUnits.size(), std::size_t(ShopController::kMaxSlots));
+    EXPECT_THROW(s.Find("NewSlotButton_humans"), std::runtime_error);
+    shop.BuyNewSlot(Side::humans);
+    EXPECT_EQ(shop.idForBuy["newHumanSlot"], 0);
+    EXPECT_FALSE(Open(s.world().shopWindowsController->sureBuyWindow));
 }
 
 // Every label of the shop shows a real text and lies inside its box, in every language.

@@ -44,7 +44,7 @@ void ShopUnitButton::BuyNewSlot() {
 
 void ShopUnitButton::SetPressed(bool pressed) {
     if (bg != nullptr) {
-        bg->color = pressed ? Color(1.0f, 0.82f, 0.3f, 1.0f) : Color(1.0f, 1.0f, 1.0f, 1.0f);
+        bg->sprite = pressed ? pressedBg : usualBg;
     }
 }
 
@@ -78,6 +78,12 @@ void ShopStuffButton::SetOpenItem() {
     }
     if (buttonImage != nullptr) {
         buttonImage->color = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    }
+}
+
+void ShopStuffButton::SetWorn(bool worn) {
+    if (bgImage != nullptr) {
+        bgImage->sprite = worn ? wornBg : usualBg;
     }
 }
 

@@ -23,6 +23,9 @@ public:
     Image* icon = nullptr;
     bool isAddNewSlotButton = false;
     Image* bg = nullptr;
+    // The usual and the pressed background.
+    const Sprite* usualBg = nullptr;
+    const Sprite* pressedBg = nullptr;
     bool startClick = false;
 
     void Awake() override;
@@ -49,6 +52,9 @@ public:
     const Sprite* energyLockSprite = nullptr;
     const Sprite* rubyLockSprite = nullptr;
     const Sprite* openSprite = nullptr;
+    // The background of an item the figure wears, and of the others.
+    const Sprite* usualBg = nullptr;
+    const Sprite* wornBg = nullptr;
     bool isOpen = false;
 
     void Awake() override;
@@ -57,6 +63,7 @@ public:
     void SetClosedItem();
     void SetOpenItem();
     void SetPriceAndShowWindow();
+    void SetWorn(bool worn);
 };
 
 // One of the four unit categories of the shop (humans, aliens, zombies, god skills).

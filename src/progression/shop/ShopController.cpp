@@ -334,6 +334,9 @@ void ShopController::MakeSlots() {
                     std::to_string(i);
             }
         }
+        if (count >= kMaxSlots) {
+            continue;  // the strip is full: no more slots to offer
+        }
         if (ShopUnitButton* button = placeButton(catalogue->shopNewSlotButtonPrefub, count)) {
             button->isAddNewSlotButton = true;
             button->gameObject().name =
@@ -542,7 +545,7 @@ void ShopController::ShowCurrentStats() {
 }
 
 void ShopController::BuyNewSlot(Side side) {
-    if (world == nullptr) {
+    if (world == nullptr || Config() == nullptr || SlotCount(side) >= kMaxSlots) {
         return;
     }
     CancelTryOn();
@@ -634,9 +637,7 @@ void ShopController::RefreshStuffButtons() {
         } else if (currentSkill != nullptr && stuffSide_ == Side::skills) {
             worn = currentSkill->skillData.spawnedSkill;
         }
-        if (b->bgImage != nullptr) {
-            b->bgImage->color = worn == b->stuffButtonId ? Color(1.0f, 0.82f, 0.3f, 1.0f) : Color(1, 1, 1, 1);
-        }
+        b->SetWorn(worn == b->stuffButtonId);
     }
 }
 

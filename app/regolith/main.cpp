@@ -54,7 +54,8 @@ constexpr const char* kUsage =
     "  --army SIDE:KIND:COUNT@X,Z  COUNT units of KIND (humanPistol, alienRifle, ...) for SIDE\n"
     "                          (humansBlue, alienOrange, ...) around node X,Z once the map stands;\n"
     "                          repeatable\n"
-    "  --flag SIDE@X,Z         a flag owned by SIDE (neutralFlag: nobody's) at node X,Z; repeatable\n"
+    "  --flag SIDE@X,Z         a flag owned by SIDE (neutralFlag: nobody's) at node X,Z; repeatable;\n"
+    "                          on a start flag's node, SIDE takes that flag as a capture would\n"
     "  --control X,Z           hand the unit nearest to node X,Z to the camera after the first frames\n"
     "  --input FILE            feed pointer events through the window's event queue; one a line:\n"
     "                          FRAME mouse|touch down|up|move X Y (window points from the top left)\n";

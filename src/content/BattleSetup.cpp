@@ -203,6 +203,20 @@ std::optional<std::string> BattleSetup::PlaceFlag(World& world, const FlagOrder&
         return what + ": node " + At(order.x, order.z) + " is off the map (size " +
                std::to_string(pf->pathfindingGrid->width()) + ")";
     }
+    // A flag already standing there (a map's start flag) goes to the side as a capture would give
+    // it: the banner, the new owner's engineer and base on the flag's own layouts.
+    if (auto* standing = dynamic_cast<Flag*>(node->mapObject); standing != nullptr) {
+        if (order.side != FactionName::neutralFlag && FactionOf(world, order.side) == nullptr) {
+            return what + ": no faction " + std::string(FactionNameToText(order.side));
+        }
+        if (standing->factionName != order.side) {
+            standing->Capitureflag(order.side);
+        }
+        if (placed != nullptr) {
+            *placed = standing;
+        }
+        return std::nullopt;
+    }
     // The finger's rule: open ground with nothing on it, not inside another flag's circle.
     if (!node->walkable || !node->canSetItem || node->mapObject != nullptr || node->nodeUnit != nullptr ||
         !node->canSetSpawnerOrFlag) {

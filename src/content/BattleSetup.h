@@ -27,7 +27,8 @@ public:
         int x = 0;
         int z = 0;
     };
-    // A flag at node (x, z), owned by the side from the start (neutralFlag: nobody's).
+    // A flag at node (x, z), owned by the side from the start (neutralFlag: nobody's). On the node
+    // of a flag that stands already, that flag changes hands instead.
     struct FlagOrder {
         FactionName side = FactionName::humansBlue;
         int x = 0;

@@ -433,8 +433,15 @@ void Flag::ReleaseDefenders() {
 }
 
 void Flag::Capitureflag(BasicUnit& attacker) {
+    Capitureflag(attacker.factionName);
+    if (world != nullptr && world->battleStats != nullptr) {
+        world->battleStats->FlagCaptured(attacker.factionName);
+    }
+}
+
+void Flag::Capitureflag(FactionName side) {
     Faction* faction = world != nullptr && world->unitController != nullptr
-                           ? world->unitController->GetFaction(attacker.factionName)
+                           ? world->unitController->GetFaction(side)
                            : nullptr;
     if (faction == nullptr || faction->race == Race::neutral) {
         VFXController* vfx = Vfx();
@@ -442,11 +449,8 @@ void Flag::Capitureflag(BasicUnit& attacker) {
                               NeutralCaptureSound(world), vfx != nullptr ? vfx->neutralCapitureFx : nullptr,
                               false, -90.0f);
     } else {
-        SetCapituredUnitState(attacker.factionName, faction->flagColorObjFx, faction->capitureFlagSound,
+        SetCapituredUnitState(side, faction->flagColorObjFx, faction->capitureFlagSound,
                               faction->capitureFlagFx, false, 0.0f);
-    }
-    if (world != nullptr && world->battleStats != nullptr) {
-        world->battleStats->FlagCaptured(attacker.factionName);
     }
     ForgetAttackers(false);
     ReleaseDefenders();

@@ -102,6 +102,9 @@ public:
     void Update() override;
 
     void Capitureflag(BasicUnit& attacker);
+    // The same change of owner for a side with no unit at the flag (the tools hand a start flag to
+    // a side); a side of the neutral race or none makes the flag neutral.
+    void Capitureflag(FactionName side);
     // Falls back to neutral instead of dying.
     void Die(bool flowNeed) override;
     void EraseObject() override;

@@ -12,6 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MakeMapCommand.h"
+#include "SaveCommand.h"
+#include "WorldSaveOptions.h"
 #include "WorldStress.h"
 #include "common/Arguments.h"
 #include "common/BattleArguments.h"
@@ -47,6 +50,9 @@ constexpr const char* kUsage =
     "usage: regolith-cli world [--size N] [--seed S] [--seconds T] [--data-dir DIR]\n"
     "                          [--army SIDE:KIND:COUNT@X,Z]... [--flag SIDE@X,Z]...\n"
     "                          [--drop SKILL@X,Z[@SECONDS]]... [--paint SURFACE@X,Z,BRUSH]...\n"
+    "                          [--load N] [--save N]\n"
+    "       regolith-cli save list|show|export|import ... (regolith-cli save --help)\n"
+    "       regolith-cli make-map [--out DIR] [--sources DIR] [--only N]\n"
     "                          [--stress]\n"
     "       regolith-cli sounds --out DIR\n"
     "       regolith-cli --help\n"
@@ -62,15 +68,17 @@ constexpr const char* kUsage =
     "--army SIDE:KIND:COUNT@X,Z  after the first frame, COUNT units of KIND (a unit name such as\n"
     "          humanPistol or alienRifle) for SIDE (a faction name such as humansBlue) on free\n"
     "          ground around node X,Z; repeatable\n"
-    "--flag SIDE@X,Z  a flag owned by SIDE (neutralFlag: nobody's) at node X,Z; repeatable. On the\n"
-    "          node of a flag that stands already (the map's start flags), SIDE takes that flag as\n"
-    "          a capture would: its banner, its engineer and the base growing on its layouts\n"
+    "--flag SIDE@X,Z  a flag owned by SIDE (neutralFlag: nobody's) at node X,Z; repeatable\n"
     "--drop SKILL@X,Z[@SECONDS]  the god finger drops SKILL (rocket, meteor, nuke, dinamit, lighting,\n"
     "          fitilBomb, pushRocket, mina, slurmMina, slurmBomb) on node X,Z after SECONDS of game\n"
     "          time (default: after the first frame); repeatable\n"
     "--paint SURFACE@X,Z,BRUSH  after the first frame, one stroke of SURFACE (lightMoonGround,\n"
     "          middleMoonGround, simpleMoonGround, slurmGround) with BRUSH (mini, medium, big,\n"
     "          superBig) centred on node X,Z; repeatable\n"
+    "--load N  start from save slot N (0-5) or ready-made map N (11-16) instead of a new map\n"
+    "--save N  at the end, save the world into slot N (0-5) of the data folder\n"
+    "make-map  build the ready-made maps 11-16 from their sources (assets/maps/src) into DIR\n"
+    "          (default: assets/maps of the game's data)\n"
     "--stress  from the first frame on, the debug window's stress test: every 0.2 s of game time\n"
     "          a random unit, god skill and wall on random nodes; the JSON adds what it tried\n"
     "          and what it made (stress)\n"
@@ -88,6 +96,7 @@ struct WorldOptions {
     BattleSetup battle;
     GodHandOrders godHand;
     WorldStress stress;
+    WorldSaveOptions saves;
 };
 
 int Usage(const std::string& problem) {
@@ -104,7 +113,8 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
             continue;
         }
         if (name != "--size" && name != "--seed" && name != "--seconds" && name != "--data-dir" &&
-            name != "--drop" && name != "--paint" && !BattleArguments::Handles(name)) {
+            name != "--drop" && name != "--paint" && !BattleArguments::Handles(name) &&
+            !WorldSaveOptions::Handles(name)) {
             return Arguments::UnknownOption(name);
         }
         if (i + 1 >= argc) {
@@ -116,6 +126,8 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
             problem = options.godHand.AddDrop(value);
         } else if (name == "--paint") {
             problem = options.godHand.AddStroke(value);
+        } else if (WorldSaveOptions::Handles(name)) {
+            problem = options.saves.Take(name, value);
         } else if (BattleArguments::Handles(name)) {
             problem = BattleArguments::Take(name, value, options.battle);
         } else if (name == "--size") {
@@ -135,6 +147,9 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
         if (problem) {
             return problem;
         }
+    }
+    if (options.size && options.saves.load) {
+        return std::string("--size and --load exclude each other: a saved world keeps its size");
     }
     return std::nullopt;
 }
@@ -210,6 +225,10 @@ int RunWorld(WorldOptions& options) {
     SceneManager scenes;
     RegisterScenes(scenes);
     HeadlessRunner runner(scenes, kFrameTime);
+    if (const auto problem = options.saves.BeforeGameScene(scenes, runner)) {
+        std::cerr << "regolith-cli: " << *problem << "\n";
+        return 1;
+    }
     if (!scenes.LoadScene(GameConfig::gameSceneBuildIndex)) {
         std::cerr << "regolith-cli: no game scene\n";
         return 1;
@@ -230,6 +249,10 @@ int RunWorld(WorldOptions& options) {
     std::int64_t ran = runner.RunFrames(1);
     if (World::instance == nullptr) {
         std::cerr << "regolith-cli: the game scene has no hub\n";
+        return 1;
+    }
+    if (const auto problem = options.saves.AfterFirstFrame(*World::instance)) {
+        std::cerr << "regolith-cli: " << *problem << "\n";
         return 1;
     }
     if (const auto problem = options.battle.Place(*World::instance)) {
@@ -256,9 +279,13 @@ int RunWorld(WorldOptions& options) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         ++ran;
     }
-    const World* world = World::instance;
+    World* world = World::instance;
     if (world == nullptr) {
         std::cerr << "regolith-cli: the game scene has no hub\n";
+        return 1;
+    }
+    if (const auto problem = options.saves.AfterRun(*world)) {
+        std::cerr << "regolith-cli: " << *problem << "\n";
         return 1;
     }
     const WorldStats stats = WorldStats::Collect(*world);
@@ -331,6 +358,12 @@ int main(int argc, char** argv) {
     }
     if (command == "sounds") {
         return RunSounds(argc, argv);
+    }
+    if (command == "save") {
+        return SaveCommand::Run(argc, argv);
+    }
+    if (command == "make-map") {
+        return MakeMapCommand::Run(argc, argv);
     }
     if (command != "world") {
         return Usage("unknown command " + std::string(command));

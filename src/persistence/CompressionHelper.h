@@ -10,10 +10,10 @@ namespace regolith {
 
 // The gzip layer around every persisted file.
 //
-// Built on the engine layer's gzip (platform/Gzip.h), which wraps zlib: zlib is Debian's standard,
-// already a dependency of the toolchain, and its gzip wrapper (windowBits 31) gives RFC 1952
-// single-member streams that any other gzip reader takes; libdeflate has no streaming decompressor
-// with bounded output, which a reader of untrusted files needs.
+// Built on the engine layer's gzip (platform/Gzip.h), which wraps libdeflate: on the slot of a 512
+// world it compresses several times faster than zlib and inflates in a quarter of the time of a
+// chunked zlib reader (bench/saves). Its decompressor fills one buffer whose size the stream's
+// trailer names, capped below by the limit here, so a hostile file cannot make it allocate more.
 class CompressionHelper {
 public:
     // The largest content a stream may inflate to. The biggest save (a 512 map) holds about 35 MB;

@@ -1,65 +1,40 @@
 #include "platform/Gzip.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
-#include <algorithm>
-#include <array>
-#include <limits>
+#include <cstring>
+#include <memory>
 
 namespace regolith {
 
 namespace {
 
-// windowBits 15 + 16: a gzip wrapper rather than zlib's own.
-constexpr int kGzipWindow = 15 + 16;
-constexpr std::size_t kReadChunk = 128;
-constexpr std::size_t kMaxFeed = std::numeric_limits<uInt>::max();
+// Measured on the slot of a 512 world at war (bench/saves, 27 MB before gzip): zlib at its default
+// level takes 350 ms, libdeflate 148 ms at level 6 and 49 ms at level 1 for a file 14 % larger
+// (1.56 MB). The save runs on the frame thread, so the frame it stalls decides.
+constexpr int kLevel = 1;
+// Header and trailer of a gzip member: no stream is shorter.
+constexpr std::size_t kMinStream = 18;
+// Deflate never expands more than about 1032 to 1; a trailer claiming more lies.
+constexpr std::uint64_t kMaxRatio = 1032;
 
-std::string ZlibError(const z_stream& z, int code) {
-    if (z.msg != nullptr) {
-        return z.msg;
-    }
-    switch (code) {
-        case Z_MEM_ERROR:
-            return "out of memory";
-        case Z_STREAM_ERROR:
-            return "stream error";
-        case Z_DATA_ERROR:
-            return "invalid data";
-        case Z_BUF_ERROR:
-            return "no progress possible";
-        default:
-            return "error " + std::to_string(code);
-    }
-}
+struct CompressorFree {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+struct DecompressorFree {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
 
 }  // namespace
 
 std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data) {
-    z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    std::unique_ptr<libdeflate_compressor, CompressorFree> c(libdeflate_alloc_compressor(kLevel));
+    if (c == nullptr) {
         return {};
     }
-    std::vector<std::uint8_t> out;
-    out.reserve(deflateBound(&z, uLong(std::min<std::size_t>(data.size(), kMaxFeed))) + 32);
-    std::size_t fed = 0;
-    std::array<std::uint8_t, 16384> buffer{};
-    int flush = Z_NO_FLUSH;
-    int rc = Z_OK;
-    do {
-        if (z.avail_in == 0 && fed < data.size()) {
-            const std::size_t n = std::min(kMaxFeed, data.size() - fed);
-            z.next_in = const_cast<Bytef*>(data.data() + fed);
-            z.avail_in = uInt(n);
-            fed += n;
-        }
-        flush = fed == data.size() ? Z_FINISH : Z_NO_FLUSH;
-        z.next_out = buffer.data();
-        z.avail_out = uInt(buffer.size());
-        rc = deflate(&z, flush);
-        out.insert(out.end(), buffer.data(), buffer.data() + (buffer.size() - z.avail_out));
-    } while (rc != Z_STREAM_END && rc != Z_STREAM_ERROR);
-    deflateEnd(&z);
+    std::vector<std::uint8_t> out(libdeflate_gzip_compress_bound(c.get(), data.size()));
+    const std::size_t size = libdeflate_gzip_compress(c.get(), data.data(), data.size(), out.data(), out.size());
+    out.resize(size);
     return out;
 }
 
@@ -71,53 +46,46 @@ bool GzipDecompress(std::span<const std::uint8_t> data, std::vector<std::uint8_t
         error = "gzip stream is empty";
         return false;
     }
-    z_stream z{};
-    if (inflateInit2(&z, kGzipWindow) != Z_OK) {
+    if (data.size() < kMinStream) {
+        error = "gzip stream is truncated";
+        return false;
+    }
+    // The whole content goes into one buffer of the size the trailer names, so the trailer bounds
+    // the allocation; a lying trailer makes the stream fail, never the buffer overflow.
+    std::uint32_t declared = 0;
+    std::memcpy(&declared, data.data() + data.size() - 4, 4);
+    if (declared > maxOutput) {
+        error = "gzip stream expands beyond " + std::to_string(maxOutput) + " bytes";
+        return false;
+    }
+    if (declared > static_cast<std::uint64_t>(data.size()) * kMaxRatio) {
+        error = "invalid gzip stream: its length does not match its data";
+        return false;
+    }
+    std::unique_ptr<libdeflate_decompressor, DecompressorFree> d(libdeflate_alloc_decompressor());
+    if (d == nullptr) {
         error = "cannot start the gzip decompressor";
         return false;
     }
-    std::size_t fed = 0;
-    std::array<std::uint8_t, kReadChunk> chunk{};
-    bool ok = false;
-    for (;;) {
-        if (z.avail_in == 0 && fed < data.size()) {
-            const std::size_t n = std::min(kMaxFeed, data.size() - fed);
-            z.next_in = const_cast<Bytef*>(data.data() + fed);
-            z.avail_in = uInt(n);
-            fed += n;
-        }
-        z.next_out = chunk.data();
-        z.avail_out = uInt(chunk.size());
-        const int rc = inflate(&z, Z_NO_FLUSH);
-        const std::size_t produced = chunk.size() - z.avail_out;
-        if (out.size() + produced > maxOutput) {
-            error = "gzip stream expands beyond " + std::to_string(maxOutput) + " bytes";
-            break;
-        }
-        out.insert(out.end(), chunk.data(), chunk.data() + produced);
-        if (rc == Z_STREAM_END) {
-            if (z.avail_in != 0 || fed < data.size()) {
-                error = "unexpected bytes after the end of the gzip stream";
-            } else {
-                ok = true;
-            }
-            break;
-        }
-        if (rc == Z_BUF_ERROR || (rc == Z_OK && produced == 0 && z.avail_in == 0 && fed == data.size())) {
-            // All input consumed and the stream has not ended.
-            error = "gzip stream is truncated";
-            break;
-        }
-        if (rc != Z_OK) {
-            error = "invalid gzip stream: " + ZlibError(z, rc);
-            break;
-        }
+    out.resize(declared);
+    std::size_t usedIn = 0;
+    std::size_t produced = 0;
+    const libdeflate_result rc = libdeflate_gzip_decompress_ex(d.get(), data.data(), data.size(), out.data(),
+                                                               out.size(), &usedIn, &produced);
+    if (rc == LIBDEFLATE_SUCCESS && produced == declared && usedIn == data.size()) {
+        return true;
     }
-    inflateEnd(&z);
-    if (!ok) {
-        out.clear();
+    if (rc == LIBDEFLATE_SUCCESS && produced == declared) {
+        error = "unexpected bytes after the end of the gzip stream";
+    } else if (rc == LIBDEFLATE_INSUFFICIENT_SPACE || rc == LIBDEFLATE_SUCCESS) {
+        error = "invalid gzip stream: its length does not match its data";
+    } else if (rc == LIBDEFLATE_SHORT_OUTPUT) {
+        error = "gzip stream is truncated";
+    } else {
+        error = "invalid gzip stream: bad data or checksum";
     }
-    return ok;
+    out.clear();
+    return false;
 }
 
 }  // namespace regolith

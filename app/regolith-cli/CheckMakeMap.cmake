@@ -1,0 +1,71 @@
+# Rebuilds the ready-made maps from their sources and compares them byte for byte with the files
+# the game ships; each loads as a world of its size with the flags and armies of its source.
+cmake_policy(SET CMP0054 NEW)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+execute_process(COMMAND ${CLI} make-map --sources ${SOURCE_DIR}/assets/maps/src --out ${WORK_DIR}/maps
+                OUTPUT_VARIABLE report ERROR_VARIABLE err RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+    message(FATAL_ERROR "make-map failed (${code}): ${err}")
+endif()
+string(JSON count LENGTH "${report}")
+if(NOT count EQUAL 6)
+    message(FATAL_ERROR "expected six maps: ${report}")
+endif()
+set(sizes)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+    string(JSON n GET "${report}" ${i} map)
+    string(JSON size GET "${report}" ${i} mapSize)
+    string(JSON units GET "${report}" ${i} units)
+    list(APPEND sizes ${size})
+    file(SHA256 ${WORK_DIR}/maps/map${n} built)
+    file(SHA256 ${SOURCE_DIR}/assets/maps/map${n} shipped)
+    if(NOT built STREQUAL shipped)
+        message(FATAL_ERROR "map${n} built from its source differs from assets/maps/map${n}: "
+                            "run regolith-cli make-map and commit the maps")
+    endif()
+    execute_process(COMMAND ${CLI} world --load ${n} --seconds 0 --data-dir ${WORK_DIR}/data
+                    OUTPUT_VARIABLE world ERROR_VARIABLE err RESULT_VARIABLE code)
+    execute_process(COMMAND ${CLI} save show ${n} --data-dir ${WORK_DIR}/data
+                    OUTPUT_VARIABLE show ERROR_VARIABLE show_err RESULT_VARIABLE show_code)
+    if(NOT code EQUAL 0 OR NOT show_code EQUAL 0)
+        message(FATAL_ERROR "map${n} does not load (${code}, ${show_code}): ${err} ${show_err}")
+    endif()
+    string(JSON loaded_size GET "${world}" mapSize)
+    string(JSON flags GET "${world}" objectsByKind flag)
+    string(JSON shown_flags GET "${show}" objectsByKind flag)
+    string(JSON loaded_units GET "${world}" unitsByFaction)
+    string(JSON shown_units GET "${show}" unitsByFaction)
+    if(NOT loaded_size EQUAL size OR NOT flags EQUAL shown_flags OR flags LESS 2 OR units LESS 40
+       OR NOT loaded_units STREQUAL shown_units)
+        message(FATAL_ERROR "map${n} loaded as ${world}\nbut holds ${show}")
+    endif()
+endforeach()
+# Six worlds of different sizes, the largest of 512.
+list(REMOVE_DUPLICATES sizes)
+list(LENGTH sizes distinct)
+list(FIND sizes 512 giant)
+if(distinct LESS 4 OR giant EQUAL -1)
+    message(FATAL_ERROR "map sizes ${sizes}")
+endif()
+
+# A broken source names its line; other mistakes their option.
+file(MAKE_DIRECTORY ${WORK_DIR}/bad)
+file(WRITE ${WORK_DIR}/bad/map11.txt "size 128\ngrid 2\n..\n.?\n")
+execute_process(COMMAND ${CLI} make-map --sources ${WORK_DIR}/bad --out ${WORK_DIR}/out --only 11
+                ERROR_VARIABLE err RESULT_VARIABLE code OUTPUT_QUIET)
+if(NOT code EQUAL 1 OR NOT err MATCHES "line 4: unknown cell '\\?'" OR EXISTS ${WORK_DIR}/out/map11)
+    message(FATAL_ERROR "a broken source gave ${code}: ${err}")
+endif()
+file(WRITE ${WORK_DIR}/bad/map12.txt "size 128\ngrid 2\n..\n..\nflag humansBlue@200,3\n")
+execute_process(COMMAND ${CLI} make-map --sources ${WORK_DIR}/bad --out ${WORK_DIR}/out --only 12
+                ERROR_VARIABLE err RESULT_VARIABLE code OUTPUT_QUIET)
+if(NOT code EQUAL 1 OR NOT err MATCHES "line 5: flag")
+    message(FATAL_ERROR "a flag off the map gave ${code}: ${err}")
+endif()
+execute_process(COMMAND ${CLI} make-map --only 10 ERROR_VARIABLE err RESULT_VARIABLE code OUTPUT_QUIET)
+if(NOT code EQUAL 2 OR NOT err MATCHES "--only")
+    message(FATAL_ERROR "--only 10 gave ${code}: ${err}")
+endif()

@@ -310,7 +310,7 @@ void ShopTemplates::MakeSkills() {
             SkillStuff& stuff = o.AddComponent<SkillStuff>();
             stuff.mmr = &renderer;
             // Big enough to read like the unit figures beside it.
-            o.transform().SetLocalScale({1.4f, 1.4f, 1.4f});
+            o.transform().SetLocalScale({1.15f, 1.15f, 1.15f});
         }));
     }
 }

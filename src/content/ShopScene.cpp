@@ -201,6 +201,8 @@ void BuildShopScene(Scene& scene) {
     shop.categoryButtonsRoot =
         &Group(scene, canvas, "ShopCategories", kTopLeft, {16.0f, -84.0f}, {540.0f, 48.0f}, {0.0f, 1.0f});
     windows.shopUi.push_back(&shop.categoryButtonsRoot->gameObject());
+    shop.activeCategorySprite = &shopSprites.activeCategoryBg;
+    shop.categorySprite = &shopSprites.notActiveCategoryBg;
     {
         Transform& row = Group(scene, canvas, "CategoryTitleRow", {kStageX, 0.0f}, {0.0f, 112.0f},
                                {360.0f, 56.0f}, {0.5f, 0.5f});

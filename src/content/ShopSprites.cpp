@@ -126,7 +126,7 @@ Color ItemColour(Side side, int id) {
 }
 
 // True where the outline of a kind covers (u, v) in [0, 1]^2, v upwards.
-bool KindShape(Side side, Kind kind, float u, float v) {
+bool KindShape(Side side, Kind kind, int id, float u, float v) {
     const auto box = [&](float x0, float y0, float x1, float y1) {
         return u >= x0 && u <= x1 && v >= y0 && v <= y1;
     };
@@ -134,6 +134,24 @@ bool KindShape(Side side, Kind kind, float u, float v) {
         return (u - cx) * (u - cx) + (v - cy) * (v - cy) < r * r;
     };
     if (side == Side::skills) {
+        switch (id % 6) {
+            case 1:  // a meteor with its trail
+                return disc(0.6f, 0.4f, 0.2f) ||
+                       (std::abs((v - 0.4f) - (0.6f - u) * -1.0f) < 0.06f && u < 0.55f && u > 0.2f);
+            case 2:  // three sticks of dynamite and a fuse
+                return box(0.28f, 0.2f, 0.38f, 0.62f) || box(0.45f, 0.2f, 0.55f, 0.62f) ||
+                       box(0.62f, 0.2f, 0.72f, 0.62f) || box(0.49f, 0.62f, 0.51f, 0.8f);
+            case 3:  // a bolt of lightning
+                return (v > 0.5f && v < 0.85f && std::abs(u - (0.45f + (v - 0.5f) * 0.4f)) < 0.07f) ||
+                       (v > 0.15f && v <= 0.55f && std::abs(u - (0.55f - (0.55f - v) * 0.4f)) < 0.07f) ||
+                       box(0.38f, 0.47f, 0.62f, 0.55f);
+            case 4:  // a fat bomb with fins
+                return disc(0.5f, 0.45f, 0.24f) || box(0.4f, 0.68f, 0.6f, 0.82f);
+            case 5:  // a mine: a flat shell and its trigger
+                return box(0.2f, 0.32f, 0.8f, 0.44f) || box(0.44f, 0.44f, 0.56f, 0.54f);
+            default:
+                break;
+        }
         // A rocket: body, nose and fins.
         return box(0.42f, 0.2f, 0.58f, 0.7f) ||
                (v >= 0.7f && v < 0.88f && std::abs(u - 0.5f) < (0.88f - v) * 0.45f) ||
@@ -260,7 +278,7 @@ const Sprite& ShopSprites::ItemIcon(Side side, Kind kind, int id) {
     for (int y = 0; y < kIcon; ++y) {
         for (int x = 0; x < kIcon; ++x) {
             const float u = (float(x) + 0.5f) / kIcon, v = (float(y) + 0.5f) / kIcon;
-            if (KindShape(side, kind, u, v)) {
+            if (KindShape(side, kind, id, u, v)) {
                 t.SetPixel(x, y, c);
             }
         }

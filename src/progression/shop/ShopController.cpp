@@ -748,6 +748,12 @@ void ShopController::OpenCategory(Category category) {
     }
     CancelTryOn();
     currentCategory = category;
+    for (ShopUnitsCategoryButton* b : categoryButtons) {
+        if (auto* image = b->gameObject().GetComponent<Image>();
+            image != nullptr && activeCategorySprite != nullptr) {
+            image->sprite = b->categoryName == category ? activeCategorySprite : categorySprite;
+        }
+    }
     const Side side = SideOf(category);
     ShopUnitButton* first = nullptr;
     for (ShopUnitButton* b : slotButtons) {

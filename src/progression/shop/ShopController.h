@@ -69,6 +69,9 @@ public:
     Transform* skillSlotsStrip = nullptr;
     Transform* stuffStrip = nullptr;
     Transform* categoryButtonsRoot = nullptr;
+    // The open unit category's button and the others.
+    const Sprite* activeCategorySprite = nullptr;
+    const Sprite* categorySprite = nullptr;
     GameObject* stuffCategoriesPanel = nullptr;
     std::vector<ShopStuffCategoryButton*> stuffCategoryButtons;
     GameObject* statsWindow = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace regolith {
 
@@ -72,6 +73,26 @@ void Checker(Texture2D& t) {
         for (int col = 0; col < 4; ++col) {
             const float x = 6.0f + 9.0f * float(col), y = 6.0f + 9.0f * float(row);
             Box(t, x, y, x + 8.0f, y + 8.0f, (row + col) % 2 == 0 ? kGreen : kRed);
+        }
+    }
+}
+
+// A white rim around every shape, as the other buttons' pictures are drawn in white.
+void Rim(Texture2D& t) {
+    std::vector<bool> solid(std::size_t(t.width() * t.height()));
+    for (int y = 0; y < t.height(); ++y) {
+        for (int x = 0; x < t.width(); ++x) {
+            solid[std::size_t(y * t.width() + x)] = t.GetPixel(x, y).a > 0.0f;
+        }
+    }
+    const auto at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < t.width() && y < t.height() && solid[std::size_t(y * t.width() + x)];
+    };
+    for (int y = 0; y < t.height(); ++y) {
+        for (int x = 0; x < t.width(); ++x) {
+            if (!at(x, y) && (at(x - 1, y) || at(x + 1, y) || at(x, y - 1) || at(x, y + 1))) {
+                t.SetPixel(x, y, kWhite);
+            }
         }
     }
 }
@@ -156,6 +177,7 @@ Sprite DebugIcons::Draw(const std::string& name, void (*paint)(Texture2D&)) {
     textures_.push_back(std::move(texture));
     Box(t, 0, 0, float(kSize), float(kSize), Color(0, 0, 0, 0));
     paint(t);
+    Rim(t);
     t.Apply();
     Sprite sprite = Sprite::Create(t, Rect{0.0f, 0.0f, float(kSize), float(kSize)});
     sprite.name = name;

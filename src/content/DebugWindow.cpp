@@ -7,6 +7,7 @@
 #include "content/InterfaceSprites.h"
 #include "content/WindowBuilder.h"
 #include "core/World.h"
+#include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -128,13 +129,19 @@ void BuildDebugWindow(WindowBuilder& windows, World& world, InterfaceBuilder& ui
     debug->logObj = &logBacking.gameObject();
     debug->logObj->SetActive(false);
 
-    // The hidden target: an invisible patch over the information window's title.
+    // The hidden target: the version line at the foot of the information window, on a clear patch.
     if (c->infoWindow != nullptr) {
         Button& target = ui.AddButton(
-            "DebugTapTarget", kTop, {0.0f, -WindowBuilder::kTitleHeight * 0.5f - 6.0f},
-            {320.0f, WindowBuilder::kTitleHeight - 8.0f}, [debug] { debug->OpenDebugWindow(); },
+            "DebugTapTarget", kTop, {0.0f, -452.0f}, {320.0f, 36.0f}, [debug] { debug->OpenDebugWindow(); },
             &c->infoWindow->transform());
-        target.gameObject().GetComponent<Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
+        Image& patch = *target.gameObject().GetComponent<Image>();
+        patch.sprite = &sprites.blueBackground;
+        patch.color = Color(1.0f, 1.0f, 1.0f, 0.0f);
+        Text& version = ui.AddLabel("DebugTapTargetText", kCentre, {0.0f, 0.0f}, {310.0f, 32.0f},
+                                    &target.transform(), 18);
+        version.text = "Regolith " + Application::version();
+        version.color = Color(0.75f, 0.8f, 0.9f, 1.0f);
+        version.raycastTarget = false;
     }
 }
 

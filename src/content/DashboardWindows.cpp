@@ -5,6 +5,7 @@
 #include "content/GameWindows.h"
 #include "content/InterfaceBuilder.h"
 #include "content/InterfaceSprites.h"
+#include "content/ReadyMadeMaps.h"
 #include "content/StoryScreens.h"
 #include "content/WindowBuilder.h"
 #include "core/GameConfig.h"
@@ -29,17 +30,7 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop = WindowBuilder::kTop;
 constexpr Vector2 kWindowSize{760.0f, 480.0f};
 
-// Keeps the ready-made maps alive as long as the buttons that point at them.
-class ReadyMapList : public Component {
-public:
-    std::vector<MapPrefub> maps;
-};
-
 }  // namespace
-
-std::vector<MapPrefub> ReadyMadeMaps(const InterfaceSprites&) {
-    return {};
-}
 
 void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
                            const InterfaceSprites& sprites) {
@@ -137,8 +128,8 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
                                            kWindowSize, [&c] { c.HideSelectMapWindow(); });
     {
         Transform& body = c.chooseMapWindow->transform();
-        auto& list = scene.CreateGameObject("ReadyMapList").AddComponent<ReadyMapList>();
-        list.maps = ReadyMadeMaps(sprites);
+        ReadyMadeMaps& list = ReadyMadeMaps::Build(scene);
+        list.chooseMapWindow = c.chooseMapWindow;
         if (list.maps.empty()) {
             windows
                 .AddParagraph("NoReadyMapsText", "noReadyMaps", body, {0.0f, -100.0f},
@@ -154,9 +145,8 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
             mapButton.map = &list.maps[i];
             mapButton.mapImage = button.gameObject().GetComponent<Image>();
             button.onClick.AddListener([&mapButton] { mapButton.SetMapInfo(); });
-            ui.AddLabel((base + "Name").c_str(), {0.5f, 0.0f}, {0.0f, 20.0f}, {210.0f, 36.0f},
-                        &button.transform(), 22)
-                .text = list.maps[i].mapName;
+            ui.AddLocalizedLabel((base + "Name").c_str(), list.nameKeys[i].c_str(), {0.5f, 0.0f},
+                                 {0.0f, 20.0f}, {210.0f, 36.0f}, &button.transform(), 22);
         }
     }
 

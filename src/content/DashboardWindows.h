@@ -11,9 +11,6 @@ class InterfaceSprites;
 class Scene;
 class World;
 
-// The ready-made maps the main menu offers, with their pictures. None ship yet.
-std::vector<MapPrefub> ReadyMadeMaps(const InterfaceSprites& sprites);
-
 // The main menu of the dashboard and its seven windows.
 void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui, const InterfaceSprites& sprites);
 

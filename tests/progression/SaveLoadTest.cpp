@@ -98,6 +98,13 @@ TEST_F(SaveLoad, SavingShowsTheTimeInBothListsAndAUsedSlotAsksFirst) {
     ASSERT_TRUE(name.ok()) << name.error;
     EXPECT_EQ(name.value->save_slotName, "03.07-10:05");
     EXPECT_EQ(name.value->saveVersion, 6);
+
+    // Another language renames the empty slots only.
+    game->world().localizedTextManager->SetRussianText();
+    EXPECT_EQ(SaveTitle(*game, 2), "03.07-10:05");
+    EXPECT_EQ(SaveTitle(*game, 0), LocalizedTextManager::GetText("empty"));
+    EXPECT_NE(SaveTitle(*game, 0), empty);
+    game->world().localizedTextManager->SetEnglishText();
 }
 
 TEST_F(SaveLoad, AFailedWriteKeepsTheOldTitleAndSaysSo) {

@@ -59,6 +59,14 @@ struct EquipmentTemplates::Store {
         Mesh& mesh = *meshes.back();
         std::vector<std::vector<int>> triangles;
         std::vector<Paint> order;
+        // The side's colour comes first, as every recoloured renderer has it.
+        for (const Box& b : boxes) {
+            if (b.paint == kMain) {
+                order.push_back(kMain);
+                triangles.emplace_back();
+                break;
+            }
+        }
         for (const Box& b : boxes) {
             std::size_t slot = 0;
             while (slot < order.size() && order[slot] != b.paint) {

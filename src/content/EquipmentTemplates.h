@@ -19,8 +19,9 @@ class GameObject;
 
 // Scene content of the pieces units wear: the hats, eyes, bodies and boots of every side as
 // low-poly box models. A piece is modelled in its wearer's frame (feet at the origin, forward
-// +z, a figure 1.5 tall), so wearing it is parenting it at the wearer's origin. Material slot 0
-// of every piece is "main" and takes the wearer's side colour; the other slots keep their own.
+// +z, a figure 1.7 tall), so wearing it is parenting it at the wearer's origin. A piece that
+// shows the side has "main" in its material slot 0, which takes the wearer's side colour; the
+// other slots keep their own.
 class EquipmentTemplates {
 public:
     // Name of the material that takes the side colour.

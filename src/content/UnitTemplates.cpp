@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "content/BoxMesh.h"
+#include "content/EquipmentTemplates.h"
+#include "content/WearerColour.h"
 #include "core/ObjectsController.h"
 #include "map/PrefubController.h"
 #include "platform/AudioSource.h"
@@ -14,6 +16,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/Transform.h"
 #include "presentation/LODItem.h"
+#include "units/BasicWeapon.h"
 #include "units/EngneerUnit.h"
 #include "units/NeutralUnit.h"
 #include "units/TurretUnit.h"
@@ -129,6 +132,8 @@ const Template& UnitTemplates::NewTemplate(std::string name, std::function<void(
     return *templates_.back();
 }
 
+UnitTemplates::~UnitTemplates() = default;
+
 UnitTemplates::UnitTemplates() {
     redColorMat = &NewMaterial("redColorMat", Color::red());
     blueColorMat = &NewMaterial("blueColorMat", Color::blue());
@@ -144,42 +149,79 @@ void UnitTemplates::MakeUnits() {
     weapons_ = std::make_unique<WeaponTemplates>(main, dark);
     const WeaponTemplates* weapons = weapons_.get();
 
-    std::array<Mesh*, 4> bodies{&NewMesh(), &NewMesh(), &NewMesh(), &NewMesh()};
-    // Slot 0 takes the faction colour, slot 1 stays dark; forward is +z. Sized to read as a
-    // figure from the default camera: dark legs, coloured torso and head and a visor; the gun is
-    // the weapon's own model.
-    BoxBuilder(*bodies[0])
-        .Box({-0.14f, 0, 0}, {0.22f, 0.65f, 0.28f}, 1)
-        .Box({0.14f, 0, 0}, {0.22f, 0.65f, 0.28f}, 1)
-        .Box({0, 0.6f, 0}, {0.66f, 0.1f, 0.42f}, 1)
-        .Box({0, 0.7f, 0}, {0.62f, 0.48f, 0.38f}, 0)
-        .Box({0, 1.18f, 0}, {0.82f, 0.14f, 0.44f}, 0)
-        .Box({0, 0.72f, -0.25f}, {0.42f, 0.46f, 0.14f}, 1)
-        .Box({0, 1.32f, 0}, {0.34f, 0.34f, 0.34f}, 0)
-        .Box({0, 1.42f, 0.16f}, {0.28f, 0.1f, 0.06f}, 1);
-    // Tanks: wide dark tracks, coloured hull and turret; the barrel is the weapon.
-    BoxBuilder(*bodies[1])
-        .Box({-0.62f, 0, 0}, {0.36f, 0.42f, 1.8f}, 1)
-        .Box({0.62f, 0, 0}, {0.36f, 0.42f, 1.8f}, 1)
+    // Slot 0 takes the faction colour; forward is +z. The renderers a unit recolours hold only
+    // that slot, and the dark parts sit on renderers of their own linking the shared material, so
+    // a side's units draw in a few batches however many there are.
+    enum Shape : std::size_t { kSoldier, kTank, kTurret, kBeast, kShapes };
+    struct Look {
+        Mesh* rig;      // the recoloured model
+        Mesh* trim;     // its dark parts, or null
+        Mesh* standIn;  // the middle-distance stand-in
+    };
+    std::array<Look, kShapes> looks{};
+    for (Look& l : looks) {
+        l = {&NewMesh(), nullptr, &NewMesh()};
+    }
+    for (Shape shape : {kTank, kTurret, kBeast}) {
+        looks[shape].trim = &NewMesh();
+    }
+    // Soldiers: thighs and head; the worn body, boots, eyes and hat make the rest of the figure.
+    BoxBuilder(*looks[kSoldier].rig)
+        .Box({-0.14f, 0.28f, 0}, {0.2f, 0.36f, 0.26f}, 0)
+        .Box({0.14f, 0.28f, 0}, {0.2f, 0.36f, 0.26f}, 0)
+        .Box({0, 1.32f, 0}, {0.34f, 0.34f, 0.34f}, 0);
+    // Tanks: coloured hull and turret, wide dark tracks and hatch; the barrel is the weapon.
+    BoxBuilder(*looks[kTank].rig)
         .Box({0, 0.12f, 0}, {0.95f, 0.42f, 1.6f}, 0)
-        .Box({0, 0.54f, -0.1f}, {0.8f, 0.38f, 0.85f}, 0)
-        .Box({0, 0.92f, -0.25f}, {0.3f, 0.08f, 0.3f}, 1);
-    // Gun turrets: dark footing and neck; the turning head with its twin barrels is the gun.
-    BoxBuilder(*bodies[2]).Box({0, 0, 0}, {1.0f, 0.3f, 1.0f}, 1).Box({0, 0.3f, 0}, {0.45f, 0.35f, 0.45f}, 0);
-    // Beasts: four dark legs, a long body, a head with horns and a tail.
+        .Box({0, 0.54f, -0.1f}, {0.8f, 0.38f, 0.85f}, 0);
+    BoxBuilder(*looks[kTank].trim)
+        .Box({-0.62f, 0, 0}, {0.36f, 0.42f, 1.8f}, 0)
+        .Box({0.62f, 0, 0}, {0.36f, 0.42f, 1.8f}, 0)
+        .Box({0, 0.92f, -0.25f}, {0.3f, 0.08f, 0.3f}, 0);
+    // Gun turrets: coloured neck on a dark footing; the turning head with its barrels is the gun.
+    BoxBuilder(*looks[kTurret].rig).Box({0, 0.3f, 0}, {0.45f, 0.35f, 0.45f}, 0);
+    BoxBuilder(*looks[kTurret].trim).Box({0, 0, 0}, {1.0f, 0.3f, 1.0f}, 0);
+    // Beasts: a long body and a head; four dark legs and a tail.
+    BoxBuilder(*looks[kBeast].rig)
+        .Box({0, 0.36f, 0}, {0.62f, 0.46f, 1.15f}, 0)
+        .Box({0, 0.5f, 0.68f}, {0.4f, 0.36f, 0.38f}, 0);
     {
-        BoxBuilder beast(*bodies[3]);
+        BoxBuilder legs(*looks[kBeast].trim);
         for (float x : {-0.2f, 0.2f}) {
             for (float z : {-0.32f, 0.32f}) {
-                beast.Box({x, 0, z}, {0.15f, 0.38f, 0.15f}, 1);
+                legs.Box({x, 0, z}, {0.15f, 0.38f, 0.15f}, 0);
             }
         }
-        beast.Box({0, 0.36f, 0}, {0.62f, 0.46f, 1.15f}, 0)
-            .Box({0, 0.5f, 0.68f}, {0.4f, 0.36f, 0.38f}, 0)
-            .Box({-0.2f, 0.82f, 0.72f}, {0.08f, 0.2f, 0.08f}, 1)
-            .Box({0.2f, 0.82f, 0.72f}, {0.08f, 0.2f, 0.08f}, 1)
-            .Box({0, 0.68f, -0.72f}, {0.08f, 0.08f, 0.32f}, 1);
+        legs.Box({0, 0.68f, -0.72f}, {0.08f, 0.08f, 0.32f}, 0);
     }
+    // Stand-ins for the middle distance: each shape in three or four boxes, coloured above dark.
+    // Their colour is a shared link (see WearerColour), so the dark slot costs no copies.
+    BoxBuilder(*looks[kSoldier].standIn)
+        .Box({0, 0, 0}, {0.5f, 0.65f, 0.3f}, 1)
+        .Box({0, 0.65f, 0}, {0.8f, 0.65f, 0.42f}, 0)
+        .Box({0, 1.3f, 0}, {0.36f, 0.36f, 0.36f}, 0)
+        .Box({0.2f, 0.6f, 0.3f}, {0.12f, 0.14f, 0.5f}, 1);
+    BoxBuilder(*looks[kTank].standIn)
+        .Box({0, 0, 0}, {1.6f, 0.42f, 1.8f}, 1)
+        .Box({0, 0.42f, 0}, {0.95f, 0.12f, 1.6f}, 0)
+        .Box({0, 0.54f, -0.1f}, {0.8f, 0.38f, 0.85f}, 0)
+        .Box({0, 0.64f, 0.6f}, {0.16f, 0.16f, 0.9f}, 1);
+    BoxBuilder(*looks[kTurret].standIn)
+        .Box({0, 0, 0}, {1.0f, 0.3f, 1.0f}, 1)
+        .Box({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}, 0)
+        .Box({0, 0.75f, 0.5f}, {0.3f, 0.14f, 0.6f}, 1);
+    BoxBuilder(*looks[kBeast].standIn)
+        .Box({0, 0, 0}, {0.55f, 0.38f, 0.8f}, 1)
+        .Box({0, 0.36f, 0}, {0.62f, 0.46f, 1.15f}, 0)
+        .Box({0, 0.5f, 0.68f}, {0.4f, 0.36f, 0.38f}, 0);
+    // The ragdoll is the whole figure in one piece: thrown at death, it needs no worn pieces.
+    Mesh* doll = &NewMesh();
+    BoxBuilder(*doll)
+        .Box({-0.14f, 0, 0}, {0.22f, 0.65f, 0.28f}, 0)
+        .Box({0.14f, 0, 0}, {0.22f, 0.65f, 0.28f}, 0)
+        .Box({0, 0.7f, 0}, {0.62f, 0.48f, 0.38f}, 0)
+        .Box({0, 1.18f, 0}, {0.82f, 0.14f, 0.44f}, 0)
+        .Box({0, 1.32f, 0}, {0.34f, 0.34f, 0.34f}, 0);
 
     // The far-view marker: a flat arrow along the unit's forward, above heads so armies read as
     // streams of their side's colour; one mesh and one material per side for every unit.
@@ -190,69 +232,95 @@ void UnitTemplates::MakeUnits() {
         .Box({0, 2.2f, 0.8f}, {1.7f, 0.15f, 0.5f}, 0)
         .Box({0, 2.2f, 1.3f}, {0.8f, 0.15f, 0.5f}, 0);
 
+    equipment_ = std::make_unique<EquipmentTemplates>();
+    const EquipmentTemplates* equipment = equipment_.get();
+
     for (const Kind& k : kKinds) {
-        Mesh* mesh = bodies[static_cast<std::size_t>(k.mesh)];
+        const Look look = looks[static_cast<std::size_t>(k.mesh)];
         Material* skin = k.unitName == N::neutralBull ? hide : main;
-        const Template& t = NewTemplate(k.name, [k, mesh, skin, dark, weapons, arrow](GameObject& o) {
-            BasicUnit& u = AddUnitComponent(o, k);
-            u.unitName = k.unitName;
-            u.unitType = k.unitType;
-            u.unitWeaponType = k.weaponType;
-            u.isCivilian = k.isCivilian;
-            auto& collider = o.AddComponent<BoxCollider>();
-            collider.center = {0.0f, 0.5f, 0.0f};
-            collider.size = {0.6f, 1.0f, 0.6f};
-            u.mainCollider = &collider;
+        const EquipmentTemplates::Outfit outfit = equipment->OutfitOf(k.unitName);
+        const Template& t =
+            NewTemplate(k.name, [k, look, doll, skin, dark, weapons, arrow, outfit](GameObject& o) {
+                BasicUnit& u = AddUnitComponent(o, k);
+                u.unitName = k.unitName;
+                u.unitType = k.unitType;
+                u.unitWeaponType = k.weaponType;
+                u.isCivilian = k.isCivilian;
+                auto& collider = o.AddComponent<BoxCollider>();
+                collider.center = {0.0f, 0.5f, 0.0f};
+                collider.size = {0.6f, 1.0f, 0.6f};
+                u.mainCollider = &collider;
 
-            GameObject& model = Child(o, "model");
-            u.unitModel = &model;
-            GameObject& body = Child(model, "mainRig");
-            u.mainRig = &body;
-            if (k.unitType == T::unit) {
-                auto& skinned = body.AddComponent<SkinnedMeshRenderer>();
-                skinned.sharedMesh = mesh;
-                skinned.SetSharedMaterials({skin, dark});
-                u.mr = &skinned;
+                GameObject& model = Child(o, "model");
+                u.unitModel = &model;
+                GameObject& body = Child(model, "mainRig");
+                u.mainRig = &body;
+                if (k.unitType == T::unit) {
+                    auto& skinned = body.AddComponent<SkinnedMeshRenderer>();
+                    skinned.sharedMesh = look.rig;
+                    skinned.SetSharedMaterials({skin});
+                    u.mr = &skinned;
 
-                // The ragdoll waits hidden until the death blast throws it.
-                GameObject& doll = Child(o, "ragdoll");
-                auto& dollRenderer = doll.AddComponent<SkinnedMeshRenderer>();
-                dollRenderer.sharedMesh = mesh;
-                dollRenderer.SetSharedMaterials({skin, dark});
-                u.rdMr = &dollRenderer;
-                u.dollRb = &doll.AddComponent<Rigidbody>();
-                doll.AddComponent<BoxCollider>().size = {0.5f, 1.0f, 0.4f};
-                u.dollRig = &doll;
-                doll.SetActive(false);
-            } else {
-                body.AddComponent<MeshFilter>(mesh);
-                auto& renderer = body.AddComponent<MeshRenderer>();
-                renderer.SetSharedMaterials({skin, dark});
-                u.mmr = &renderer;
-            }
-            GameObject& marker = Child(model, "lodArrow");
-            auto& markerRenderer = marker.AddComponent<SkinnedMeshRenderer>();
-            markerRenderer.sharedMesh = arrow;
-            markerRenderer.SetSharedMaterials({skin});
-            u.lod_mr = &markerRenderer;
-            // Near and middle zooms show the model; far ones the arrow alone.
-            LODItem& lod = o.AddComponent<LODItem>();
-            lod.lod0 = {&body};
-            lod.lod1 = {&body};
-            lod.lod2 = {&marker};
-            lod.lod3 = {&marker};
-            marker.SetActive(false);
-            GameObject& weaponRoot = Child(model, "weaponRoot");
-            weaponRoot.transform().SetLocalPosition({0.2f, 0.6f, 0.2f});
-            u.weaponRoot = &weaponRoot.transform();
-            GameObject& cam = Child(o, "unitCam");
-            cam.transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
-            u.unitCam = &cam.transform();
-            GameObject& camWeapon = Child(cam, "weaponCamRoot");
-            camWeapon.transform().SetLocalPosition({0.25f, -0.3f, 0.5f});
-            u.weaponCamRoot = &camWeapon.transform();
-            weapons->Equip(o, u);
-        });
+                    // The ragdoll waits hidden until the death blast throws it.
+                    GameObject& ragdoll = Child(o, "ragdoll");
+                    auto& dollRenderer = ragdoll.AddComponent<SkinnedMeshRenderer>();
+                    dollRenderer.sharedMesh = doll;
+                    dollRenderer.SetSharedMaterials({skin});
+                    u.rdMr = &dollRenderer;
+                    u.dollRb = &ragdoll.AddComponent<Rigidbody>();
+                    ragdoll.AddComponent<BoxCollider>().size = {0.5f, 1.0f, 0.4f};
+                    u.dollRig = &ragdoll;
+                    ragdoll.SetActive(false);
+                } else {
+                    body.AddComponent<MeshFilter>(look.rig);
+                    auto& renderer = body.AddComponent<MeshRenderer>();
+                    renderer.SetSharedMaterials({skin});
+                    u.mmr = &renderer;
+                }
+                if (look.trim != nullptr) {
+                    GameObject& trim = Child(body, "trim");
+                    trim.AddComponent<MeshFilter>(look.trim);
+                    trim.AddComponent<MeshRenderer>().SetSharedMaterials({dark});
+                }
+                // The worn pieces hang on the rig, so they show and hide with it.
+                EquipmentTemplates::Dress(body, outfit);
+
+                GameObject& standIn = Child(model, "lodStandIn");
+                standIn.AddComponent<MeshFilter>(look.standIn);
+                auto& standInRenderer = standIn.AddComponent<MeshRenderer>();
+                standInRenderer.SetSharedMaterials({skin, dark});
+                standIn.AddComponent<WearerColour>().target = &standInRenderer;
+                GameObject& marker = Child(model, "lodArrow");
+                auto& markerRenderer = marker.AddComponent<SkinnedMeshRenderer>();
+                markerRenderer.sharedMesh = arrow;
+                markerRenderer.SetSharedMaterials({skin});
+                u.lod_mr = &markerRenderer;
+                GameObject& weaponRoot = Child(model, "weaponRoot");
+                weaponRoot.transform().SetLocalPosition({0.2f, 0.6f, 0.2f});
+                u.weaponRoot = &weaponRoot.transform();
+                GameObject& cam = Child(o, "unitCam");
+                cam.transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
+                u.unitCam = &cam.transform();
+                GameObject& camWeapon = Child(cam, "weaponCamRoot");
+                camWeapon.transform().SetLocalPosition({0.25f, -0.3f, 0.5f});
+                u.weaponCamRoot = &camWeapon.transform();
+                weapons->Equip(o, u);
+
+                // Near: the model and its gun; middle: the stand-in; far: the arrow alone. The gun's
+                // model hides, not the weapon, which keeps firing out of sight.
+                LODItem& lod = o.AddComponent<LODItem>();
+                lod.lod0 = {&body};
+                if (u.unitWeapon != nullptr) {
+                    if (Transform* gun = u.unitWeapon->transform().Find("weaponModel")) {
+                        lod.lod0.push_back(&gun->gameObject());
+                    }
+                }
+                lod.lod1 = {&standIn};
+                lod.lod2 = {&marker};
+                lod.lod3 = {&marker};
+                standIn.SetActive(false);
+                marker.SetActive(false);
+            });
         entries_.push_back({k.field, &t});
     }
 

@@ -13,6 +13,7 @@
 
 namespace regolith {
 
+class EquipmentTemplates;
 class GameObject;
 class ObjectsController;
 class PrefubController;
@@ -26,6 +27,7 @@ public:
     static constexpr const char* kMainMaterial = "main";
 
     UnitTemplates();
+    ~UnitTemplates() override;
 
     // The colour materials of the registry.
     void WireInto(ObjectsController& objects) const;
@@ -43,6 +45,8 @@ public:
         const Template* recipe;
     };
     const std::vector<Entry>& entries() const { return entries_; }
+    // The pieces the units wear.
+    const EquipmentTemplates& equipment() const { return *equipment_; }
 
 private:
     Material& NewMaterial(const std::string& name, Color color);
@@ -55,6 +59,7 @@ private:
     std::vector<std::unique_ptr<Template>> templates_;
     std::vector<Entry> entries_;
     std::unique_ptr<WeaponTemplates> weapons_;
+    std::unique_ptr<EquipmentTemplates> equipment_;
 };
 
 }  // namespace regolith

@@ -1,6 +1,7 @@
 #include "content/WeaponTemplates.h"
 
 #include <array>
+#include <utility>
 
 #include "content/BoxMesh.h"
 #include "platform/Animator.h"
@@ -35,21 +36,26 @@ struct Part {
     int slot;
 };
 
-void AddBoxes(Mesh& mesh, std::initializer_list<Part> parts) {
-    mesh.Clear();
-    std::vector<std::vector<int>> tris(2);
-    for (const Part& p : parts) {
-        const Vector3 b = p.base;
-        AppendBox(mesh, tris[static_cast<std::size_t>(p.slot)],
-                  {b.x - p.size.x * 0.5f, b.y, b.z - p.size.z * 0.5f},
-                  {b.x + p.size.x * 0.5f, b.y + p.size.y, b.z + p.size.z * 0.5f});
+// The coloured parts go into `colour`, the dark ones into `dark`: the two draw with separate
+// renderers, so recolouring a unit copies no dark material and its guns batch by side.
+void AddBoxes(std::pair<Mesh*, Mesh*> meshes, std::initializer_list<Part> parts) {
+    for (int slot = 0; slot < 2; ++slot) {
+        Mesh& mesh = slot == 0 ? *meshes.first : *meshes.second;
+        mesh.Clear();
+        std::vector<int> tris;
+        for (const Part& p : parts) {
+            if (p.slot != slot) {
+                continue;
+            }
+            const Vector3 b = p.base;
+            AppendBox(mesh, tris, {b.x - p.size.x * 0.5f, b.y, b.z - p.size.z * 0.5f},
+                      {b.x + p.size.x * 0.5f, b.y + p.size.y, b.z + p.size.z * 0.5f});
+        }
+        mesh.SetTriangles(tris, 0);
+        mesh.RecalculateNormals();
+        mesh.RecalculateBounds();
+        mesh.MarkModified();
     }
-    for (std::size_t i = 0; i < tris.size(); ++i) {
-        mesh.SetTriangles(tris[i], static_cast<int>(i));
-    }
-    mesh.RecalculateNormals();
-    mesh.RecalculateBounds();
-    mesh.MarkModified();
 }
 
 GameObject& Child(GameObject& parent, const char* name, Vector3 at = Vector3::zero()) {
@@ -147,13 +153,19 @@ WeaponTemplates::WeaponTemplates(Material* main, Material* dark) : main_(main), 
 
 Mesh* WeaponTemplates::MeshOf(Model model) const {
     const std::size_t i = static_cast<std::size_t>(model);
-    return model == Model::none || i > meshes_.size() ? nullptr : meshes_[i - 1].get();
+    return model == Model::none || 2 * i > meshes_.size() ? nullptr : meshes_[2 * (i - 1)].get();
+}
+
+Mesh* WeaponTemplates::TrimOf(Model model) const {
+    const auto i = static_cast<std::size_t>(model);
+    return model == Model::none || 2 * i > meshes_.size() ? nullptr : meshes_[2 * (i - 1) + 1].get();
 }
 
 void WeaponTemplates::MakeMeshes() {
-    auto next = [this]() -> Mesh& {
+    auto next = [this]() -> std::pair<Mesh*, Mesh*> {
         meshes_.push_back(std::make_unique<Mesh>());
-        return *meshes_.back();
+        meshes_.push_back(std::make_unique<Mesh>());
+        return {meshes_[meshes_.size() - 2].get(), meshes_.back().get()};
     };
     // In the order of Model, from pistol on. Forward is +z; the grip is at the origin.
     AddBoxes(next(), {{{0.12f, 0.25f, 0.12f}, {0.1f, 0.12f, 0.38f}, 1},
@@ -262,11 +274,20 @@ void WeaponTemplates::Equip(GameObject& unit, BasicUnit& u) const {
     BasicWeapon& weapon = AddWeapon(w, u.unitName, u.unitType);
     weapon.weaponOwner = &u;
     weapon.source = &w.AddComponent<AudioSource>();
+    // The model sits on a child, so level of detail can hide it without stopping the weapon.
     if (Mesh* mesh = MeshOf(look)) {
-        w.AddComponent<MeshFilter>(mesh);
-        auto& renderer = w.AddComponent<MeshRenderer>();
-        renderer.SetSharedMaterials({main_, dark_});
-        u.weaponMr = &renderer;
+        GameObject& shape = Child(w, "weaponModel");
+        if (!mesh->vertices.empty()) {
+            shape.AddComponent<MeshFilter>(mesh);
+            auto& renderer = shape.AddComponent<MeshRenderer>();
+            renderer.SetSharedMaterials({main_});
+            u.weaponMr = &renderer;
+        }
+        if (Mesh* trim = TrimOf(look); trim != nullptr && !trim->vertices.empty()) {
+            GameObject& dark = Child(shape, "weaponTrim");
+            dark.AddComponent<MeshFilter>(trim);
+            dark.AddComponent<MeshRenderer>().SetSharedMaterials({dark_});
+        }
     }
     // Dropped at death, the weapon lands on something.
     auto& collider = w.AddComponent<BoxCollider>();

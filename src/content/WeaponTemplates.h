@@ -46,6 +46,8 @@ private:
         turretHead
     };
     Mesh* MeshOf(Model model) const;
+    // The dark parts of a model, drawn apart from the coloured ones.
+    Mesh* TrimOf(Model model) const;
     void MakeMeshes();
 
     Material* main_;

@@ -33,24 +33,27 @@ TEST(UnitLod, EveryZoomBandShowsTheRightPartOfTwoThousandUnits) {
     field.game().Frames(2);
     ASSERT_NE(world.cameraMovement, nullptr);
 
+    // Near the model, in the middle its stand-in, far the arrow.
     struct Band {
         float zoom;
         LodState state;
         bool model;
+        bool arrow;
     };
-    for (const Band b : {Band{-60.0f, LodState::lod2, false}, Band{-85.0f, LodState::lod3, false},
-                         Band{-5.0f, LodState::lod0, true}, Band{-30.0f, LodState::lod1, true}}) {
+    for (const Band b :
+         {Band{-60.0f, LodState::lod2, false, true}, Band{-85.0f, LodState::lod3, false, true},
+          Band{-5.0f, LodState::lod0, true, false}, Band{-30.0f, LodState::lod1, false, false}}) {
         SCOPED_TRACE(testing::Message() << "zoom " << b.zoom);
         world.cameraMovement->MiniMapSwitch(b.zoom);
         EXPECT_EQ(world.cameraMovement->lodState, b.state);
-        EXPECT_EQ(world.lodController->lodMode, b.model ? LodMode::modelView : LodMode::arrowview);
+        EXPECT_EQ(world.lodController->lodMode, b.arrow ? LodMode::arrowview : LodMode::modelView);
         int wrong = 0;
         for (BasicUnit* unit : units) {
             const LODItem* lod = unit->gameObject().GetComponent<LODItem>();
             ASSERT_NE(lod, nullptr);
             ASSERT_EQ(lod->lod2.size(), 1u);
             const GameObject* arrow = lod->lod2.front();
-            if (unit->mainRig->activeSelf() != b.model || arrow->activeSelf() == b.model) {
+            if (unit->mainRig->activeSelf() != b.model || arrow->activeSelf() != b.arrow) {
                 ++wrong;
             }
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "UnitsTestSupport.h"
 #include "content/UnitTemplates.h"
@@ -73,7 +74,9 @@ TEST(UnitTemplates, ASpawnedRedSoldierWearsRedOnBodyAndRagdoll) {
     ASSERT_NE(u->rdMr, nullptr);
     EXPECT_EQ(u->mr->sharedMaterials().front(), s.objects().redColorMat);
     EXPECT_EQ(u->rdMr->sharedMaterials(), u->mr->sharedMaterials());
-    EXPECT_EQ(u->mr->sharedMaterials().back()->name, "dark (Instance)");
+    // The body holds only the side's colour; its dark parts are worn pieces sharing their
+    // materials, so no soldier draws with a copy of its own.
+    EXPECT_EQ(u->mr->sharedMaterials(), std::vector<Material*>{s.objects().redColorMat});
     EXPECT_FLOAT_EQ(u->hp, 60.0f);
     // Killed, it throws its ragdoll free of the body.
     u->GetDamage(100.0f, nullptr, {3.0f, 0.0f, 3.0f});

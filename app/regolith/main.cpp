@@ -294,6 +294,8 @@ int main(int argc, char** argv) {
     // A player's start shows the story and the first game's lesson once; a run sent straight into
     // a scene is a check that wants that scene ready to use.
     Config::firstRunGuides = !args.scene && !needsMap;
+    // A save stalls the frame only for its snapshot; the files are written beside the frames.
+    Config::savesWriteInBackground = true;
     if (!scenes.HasScene(start)) {
         std::fprintf(stderr, "regolith: scene %d is not part of this build yet\n", start);
         return 1;

@@ -1,8 +1,10 @@
 #include "progression/SaveLoadController.h"
 
+#include <chrono>
 #include <optional>
 
 #include "core/BlindsController.h"
+#include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/UiClick.h"
 #include "core/World.h"
@@ -69,6 +71,10 @@ void SaveLoadController::Start() {
 }
 
 void SaveLoadController::Update() {
+    if (pendingWrite_.valid() &&
+        pendingWrite_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        FinishSave(pendingWrite_.get());
+    }
     // The slot labels start after this controller and show their keys; the titles go on top once.
     if (!titlesShown_) {
         titlesShown_ = true;
@@ -158,12 +164,27 @@ bool SaveLoadController::ConfirmSave() {
         return false;
     }
     saveStarted = true;
-    std::unique_ptr<SaveSlot> slot = SaveWorld();
-    auto name = std::make_unique<SaveSlotName>();
-    name->saveVersion = currentVersionForSaves;
-    const SerializerStatus written =
-        SaveSlotFiles::WriteSlot(currentSaveSlotPath, currentSaveSlotNamePath, *slot, *name);
+    pendingSlot_ = SaveWorld();
+    pendingName_ = std::make_unique<SaveSlotName>();
+    pendingName_->saveVersion = currentVersionForSaves;
+    pendingSlotNumber_ = currentSaveSlot;
+    if (Config::savesWriteInBackground) {
+        // The snapshot is taken; encoding and writing a big map take longer than a frame. The
+        // records stay untouched here until the write is done (OnDestroy waits for it).
+        pendingWrite_ = std::async(
+            std::launch::async,
+            [slotPath = currentSaveSlotPath, namePath = currentSaveSlotNamePath, slot = pendingSlot_.get(),
+             name = *pendingName_] { return SaveSlotFiles::WriteSlot(slotPath, namePath, *slot, name); });
+        return true;
+    }
+    return FinishSave(
+        SaveSlotFiles::WriteSlot(currentSaveSlotPath, currentSaveSlotNamePath, *pendingSlot_, *pendingName_));
+}
+
+bool SaveLoadController::FinishSave(const SerializerStatus& written) {
     saveStarted = false;
+    std::unique_ptr<SaveSlot> slot = std::move(pendingSlot_);
+    std::unique_ptr<SaveSlotName> name = std::move(pendingName_);
     if (!written.ok()) {
         // The slot keeps the title of what is still on disk.
         lastError = written.error;
@@ -172,11 +193,28 @@ bool SaveLoadController::ConfirmSave() {
         return false;
     }
     lastError.clear();
-    ShowSlot(currentSaveSlot, name->save_slotName, true);
+    ShowSlot(pendingSlotNumber_, name->save_slotName, true);
     saveSlot = std::move(slot);
     saveSlotname = std::move(name);
     ShowInfo(LocalizedTextManager::GetText("gameSavedBig"));
     return true;
+}
+
+bool SaveLoadController::WaitForSave() {
+    if (!pendingWrite_.valid()) {
+        return lastError.empty();
+    }
+    return FinishSave(pendingWrite_.get());
+}
+
+void SaveLoadController::OnDestroy() {
+    // The files of a save under way are finished before the scene goes (a load may read them).
+    if (pendingWrite_.valid()) {
+        const SerializerStatus written = pendingWrite_.get();
+        if (!written.ok()) {
+            Debug::LogError("The game was not saved: " + written.error);
+        }
+    }
 }
 
 void SaveLoadController::ShowInfo(const std::string& text) {

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "persistence/SaveSlot.h"
+#include "persistence/SerializerResult.h"
 #include "platform/Component.h"
 
 namespace regolith {
@@ -65,6 +67,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void BuildPaths();
     void LoadingSaveNames();
@@ -78,8 +81,11 @@ public:
     void SaveOnSlot4() { SaveOnSlot(4); }
     void SaveOnSlot5() { SaveOnSlot(5); }
     void CheckOnExistFileForSave();
-    // True when both files were written.
+    // True when both files were written, or, with the write off the frame thread, when the write
+    // began; the titles and the message follow when it ends.
     bool ConfirmSave();
+    // Waits for a write under way and finishes its save; whether the last save was written.
+    bool WaitForSave();
 
     void LoadFromSave(int slot);
     void LoadFromSave0() { LoadFromSave(0); }
@@ -118,7 +124,14 @@ private:
     std::string EmptyText() const;
     void ClearLoadFlag();
 
+    bool FinishSave(const SerializerStatus& written);
+
     std::unique_ptr<SaveSlot> suppliedSlot_;
+    // A save whose files are being written.
+    std::future<SerializerStatus> pendingWrite_;
+    std::unique_ptr<SaveSlot> pendingSlot_;
+    std::unique_ptr<SaveSlotName> pendingName_;
+    int pendingSlotNumber_ = -1;
     bool titlesShown_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
 #include "map/NodeType.h"
@@ -42,7 +43,10 @@ SaveSlotName NameOf(const char* title, std::int32_t version) {
 
 class SaveLoad : public ::testing::Test {
 protected:
-    void TearDown() override { Time::SetLocalClock({}); }
+    void TearDown() override {
+        Time::SetLocalClock({});
+        Config::savesWriteInBackground = false;
+    }
 
     static SaveLoadController& Controller(HeadlessGame& game) { return *game.world().saveLoadController; }
     static std::string SaveTitle(HeadlessGame& game, int slot) {
@@ -105,6 +109,32 @@ TEST_F(SaveLoad, SavingShowsTheTimeInBothListsAndAUsedSlotAsksFirst) {
     EXPECT_EQ(SaveTitle(*game, 0), LocalizedTextManager::GetText("empty"));
     EXPECT_NE(SaveTitle(*game, 0), empty);
     game->world().localizedTextManager->SetEnglishText();
+}
+
+TEST_F(SaveLoad, AWriteOffTheFrameFinishesItsSaveAndIsWaitedForOnLeaving) {
+    auto game = NewMap(5, 128);
+    game->Frames(1);
+    Time::SetLocalClock([] { return kMarch7; });
+    Config::savesWriteInBackground = true;
+    SaveLoadController& c = Controller(*game);
+    c.SaveOnSlot(0);
+    EXPECT_TRUE(c.saveStarted);
+    EXPECT_FALSE(c.ConfirmSave()) << "a second press during the save does nothing";
+    ASSERT_TRUE(c.WaitForSave());
+    EXPECT_FALSE(c.saveStarted);
+    EXPECT_TRUE(c.SlotUsable(0));
+    EXPECT_EQ(SaveTitle(*game, 0), "03.07-09:05");
+    EXPECT_EQ(game->world().uiController->infoText->text, LocalizedTextManager::GetText("gameSavedBig"));
+
+    // Leaving the scene during a write waits for its files.
+    Controller(*game).SaveOnSlot(5);
+    game->scenes().LoadScene(HeadlessGame::kGame);
+    Config::savesWriteInBackground = false;
+    auto read = SaveSlotFiles::ReadSlot(SaveSlotFiles::SlotPath(Application::persistentDataPath(), 5));
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.value->mapSize, 128);
+    EXPECT_TRUE(
+        SaveSlotFiles::ReadSlotName(SaveSlotFiles::SlotNamePath(Application::persistentDataPath(), 5)).ok());
 }
 
 TEST_F(SaveLoad, AFailedWriteKeepsTheOldTitleAndSaysSo) {

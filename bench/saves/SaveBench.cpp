@@ -1,11 +1,12 @@
 // A 512 world at war (eight sides with flags, bases, turrets and armies, two minutes into the
-// fight) saved into a slot and loaded back: the frame that saves, each step of the save, and the
-// load up to the first frame of play. The gzip of the slot's bytes is measured with zlib and with
-// libdeflate on the same bytes.
+// fight) saved into a slot and loaded back: the frame that saves, with the files written on the
+// frame thread and beside it, each step of the save, and the load up to the first frame of play. The gzip of
+// the slot's bytes is measured with zlib and with libdeflate on the same bytes.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "content/BattleSetup.h"
+#include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
 #include "persistence/SaveSlotFiles.h"
@@ -117,6 +119,33 @@ void BM_SaveFrame(benchmark::State& state) {
     CountWorld(state, field.world());
 }
 BENCHMARK(BM_SaveFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game's own way: the frame holds only the snapshot, the encoding and the writes run beside
+// the frames. The time is the frame's; disk_ms is until both files are down.
+void BM_SaveFrameBackground(benchmark::State& state) {
+    BattleField& field = Field();
+    SaveLoadController& saves = *field.world().saveLoadController;
+    Config::savesWriteInBackground = true;
+    double diskMs = 0.0;
+    for (auto _ : state) {
+        saves.currentSaveSlot = kSlot;
+        saves.currentSaveSlotPath = saves.saveSlotPaths[kSlot];
+        saves.currentSaveSlotNamePath = saves.saveSlotNamePaths[kSlot];
+        const auto start = std::chrono::steady_clock::now();
+        const bool began = saves.ConfirmSave();
+        state.SetIterationTime(Ms(start) / 1000.0);
+        const bool written = saves.WaitForSave();
+        diskMs = std::max(diskMs, Ms(start));
+        if (!began || !written) {
+            Config::savesWriteInBackground = false;
+            state.SkipWithError("the save failed");
+            return;
+        }
+    }
+    Config::savesWriteInBackground = false;
+    state.counters["disk_ms"] = diskMs;
+}
+BENCHMARK(BM_SaveFrameBackground)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Snapshot(benchmark::State& state) {
     World& world = Field().world();

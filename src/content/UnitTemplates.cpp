@@ -194,22 +194,20 @@ void UnitTemplates::MakeUnits() {
         }
         legs.Box({0, 0.68f, -0.72f}, {0.08f, 0.08f, 0.32f}, 0);
     }
-    // Stand-ins for the middle distance: each shape in three or four boxes, coloured above dark.
+    // Stand-ins for the middle distance: each shape in two or three boxes, coloured above dark;
+    // the gun is the weapon's own model.
     // Their colour is a shared link (see WearerColour), so the dark slot costs no copies.
     BoxBuilder(*looks[kSoldier].standIn)
         .Box({0, 0, 0}, {0.5f, 0.65f, 0.3f}, 1)
         .Box({0, 0.65f, 0}, {0.8f, 0.65f, 0.42f}, 0)
-        .Box({0, 1.3f, 0}, {0.36f, 0.36f, 0.36f}, 0)
-        .Box({0.2f, 0.6f, 0.3f}, {0.12f, 0.14f, 0.5f}, 1);
+        .Box({0, 1.3f, 0}, {0.36f, 0.36f, 0.36f}, 0);
     BoxBuilder(*looks[kTank].standIn)
         .Box({0, 0, 0}, {1.6f, 0.42f, 1.8f}, 1)
         .Box({0, 0.42f, 0}, {0.95f, 0.12f, 1.6f}, 0)
-        .Box({0, 0.54f, -0.1f}, {0.8f, 0.38f, 0.85f}, 0)
-        .Box({0, 0.64f, 0.6f}, {0.16f, 0.16f, 0.9f}, 1);
+        .Box({0, 0.54f, -0.1f}, {0.8f, 0.38f, 0.85f}, 0);
     BoxBuilder(*looks[kTurret].standIn)
         .Box({0, 0, 0}, {1.0f, 0.3f, 1.0f}, 1)
-        .Box({0, 0.3f, 0}, {0.6f, 0.6f, 0.6f}, 0)
-        .Box({0, 0.75f, 0.5f}, {0.3f, 0.14f, 0.6f}, 1);
+        .Box({0, 0.3f, 0}, {0.5f, 0.35f, 0.5f}, 0);
     BoxBuilder(*looks[kBeast].standIn)
         .Box({0, 0, 0}, {0.55f, 0.38f, 0.8f}, 1)
         .Box({0, 0.36f, 0}, {0.62f, 0.46f, 1.15f}, 0)
@@ -306,16 +304,18 @@ void UnitTemplates::MakeUnits() {
                 u.weaponCamRoot = &camWeapon.transform();
                 weapons->Equip(o, u);
 
-                // Near: the model and its gun; middle: the stand-in; far: the arrow alone. The gun's
-                // model hides, not the weapon, which keeps firing out of sight.
+                // Near: the model and its gun; middle: the stand-in and the gun, which shows where
+                // the unit aims and lies where it fell; far: the arrow alone. The gun's model hides,
+                // not the weapon, which keeps firing out of sight.
                 LODItem& lod = o.AddComponent<LODItem>();
                 lod.lod0 = {&body};
+                lod.lod1 = {&standIn};
                 if (u.unitWeapon != nullptr) {
                     if (Transform* gun = u.unitWeapon->transform().Find("weaponModel")) {
                         lod.lod0.push_back(&gun->gameObject());
+                        lod.lod1.push_back(&gun->gameObject());
                     }
                 }
-                lod.lod1 = {&standIn};
                 lod.lod2 = {&marker};
                 lod.lod3 = {&marker};
                 standIn.SetActive(false);

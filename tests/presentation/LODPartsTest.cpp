@@ -131,10 +131,11 @@ TEST_F(LODParts, EveryBandShowsOnePartOfEachOfTwoThousandUnitsInAsManyDrawsAsAFe
         for (const BasicUnit* unit : units) {
             const LODItem* lod = unit->gameObject().GetComponent<LODItem>();
             ASSERT_NE(lod, nullptr);
-            // Model and gun near, one stand-in in the middle, the arrow far.
+            // Model and gun near, stand-in and gun in the middle, the arrow far.
             ASSERT_EQ(lod->lod0.size(), 2u);
             ASSERT_EQ(lod->lod0.front(), unit->mainRig);
-            ASSERT_EQ(lod->lod1.size(), 1u);
+            ASSERT_EQ(lod->lod1.size(), 2u);
+            ASSERT_EQ(lod->lod1.back(), lod->lod0.back());
             ASSERT_EQ(lod->lod2, lod->lod3);
             ASSERT_EQ(lod->lod2.size(), 1u);
             const std::vector<GameObject*>& shown = PartsAt(*lod, band.state);

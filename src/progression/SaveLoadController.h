@@ -22,8 +22,6 @@ class World;
 class SaveLoadController : public Component {
 public:
     static constexpr int kSlotCount = 6;
-    // The blind's move before the scene change.
-    static constexpr float kBlindSeconds = 0.5f;
 
     World* world = nullptr;
 

@@ -2,15 +2,14 @@
 
 #include <optional>
 
-#include "core/BlindsController.h"
 #include "core/GameConfig.h"
 #include "core/UiClick.h"
 #include "core/World.h"
 #include "persistence/SaveSlotFiles.h"
 #include "platform/Application.h"
 #include "platform/Scene.h"
-#include "platform/SceneManager.h"
 #include "presentation/LocalizedTextManager.h"
+#include "progression/SavedGameLoad.h"
 #include "progression/SlotTitles.h"
 
 namespace regolith {
@@ -74,22 +73,8 @@ void DashboardLoadingController::ConfirmLoad() {
     if (loadingClicked || world == nullptr) {
         return;
     }
-    if (world->gameConfig != nullptr) {
-        world->gameConfig->gameConfigData.loadFromSaveNow = true;
-        world->gameConfig->SaveGameConfigData();
-    }
     loadingClicked = true;
-    SceneManager* manager = scene().manager();
-    const auto load = [manager] {
-        if (manager != nullptr) {
-            manager->LoadSceneAsync(GameConfig::gameSceneBuildIndex);
-        }
-    };
-    if (world->blindsController != nullptr) {
-        world->blindsController->CloseBlind(load);
-    } else {
-        load();
-    }
+    LoadSavedGameThroughBlind(*world, scene());
 }
 
 }  // namespace regolith

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <optional>
 
-#include "core/BlindsController.h"
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/UiClick.h"
@@ -21,6 +20,7 @@
 #include "presentation/UIController.h"
 #include "presentation/UiWindow.h"
 #include "presentation/WindowsController.h"
+#include "progression/SavedGameLoad.h"
 #include "progression/SavedWorldLoader.h"
 #include "progression/SlotTitles.h"
 #include "progression/WorldSnapshot.h"
@@ -247,22 +247,8 @@ void SaveLoadController::ConfirmLoad() {
         return;
     }
     PlayUiClick(*world);
-    if (world->gameConfig != nullptr) {
-        world->gameConfig->gameConfigData.loadFromSaveNow = true;
-        world->gameConfig->SaveGameConfigData();
-    }
     loadingClicked = true;
-    SceneManager* manager = scene().manager();
-    const auto load = [manager] {
-        if (manager != nullptr) {
-            manager->LoadSceneAsync(GameConfig::gameSceneBuildIndex);
-        }
-    };
-    if (world->blindsController != nullptr) {
-        world->blindsController->CloseBlind(load);
-    } else {
-        load();
-    }
+    LoadSavedGameThroughBlind(*world, scene());
 }
 
 void SaveLoadController::NewGame() {

@@ -9,51 +9,18 @@
 #include "core/Enums.h"
 #include "core/FactionName.h"
 #include "map/Node.h"
+#include "presentation/WorldHash.h"
 
 namespace regolith {
 
 namespace {
 
 std::string SurfaceKey(std::int32_t t) {
-    using N = Node::NodeSurfaceName;
-    switch (static_cast<N>(t)) {
-        case N::simpleMoonGround:
-            return "simpleMoonGround";
-        case N::middleMoonGround:
-            return "middleMoonGround";
-        case N::lightMoonGround:
-            return "lightMoonGround";
-        case N::darkExploded:
-            return "darkExploded";
-        case N::lightExploded:
-            return "lightExploded";
-        case N::slurmGround:
-            return "slurmGround";
-        default:
-            return "other";
-    }
+    return WorldStats::SurfaceKey(static_cast<Node::NodeSurfaceName>(t));
 }
 
 std::string KindKey(std::int32_t mot) {
-    switch (static_cast<MapObjectType>(mot)) {
-        case MapObjectType::tree:
-            return "tree";
-        case MapObjectType::stone:
-            return "stone";
-        case MapObjectType::building:
-            return "building";
-        case MapObjectType::wall:
-            return "wall";
-        case MapObjectType::cristall:
-            return "cristall";
-        case MapObjectType::flag:
-            return "flag";
-        case MapObjectType::resStones:
-            return "resStones";
-        case MapObjectType::neutralSpawner:
-            return "neutralSpawner";
-    }
-    return "other";
+    return WorldStats::KindKey(static_cast<MapObjectType>(mot));
 }
 
 std::string FactionKey(std::int32_t s) {

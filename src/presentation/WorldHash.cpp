@@ -16,47 +16,6 @@ namespace regolith {
 
 namespace {
 
-const char* SurfaceText(Node::NodeSurfaceName name) {
-    switch (name) {
-        case Node::NodeSurfaceName::simpleMoonGround:
-            return "simpleMoonGround";
-        case Node::NodeSurfaceName::middleMoonGround:
-            return "middleMoonGround";
-        case Node::NodeSurfaceName::lightMoonGround:
-            return "lightMoonGround";
-        case Node::NodeSurfaceName::darkExploded:
-            return "darkExploded";
-        case Node::NodeSurfaceName::lightExploded:
-            return "lightExploded";
-        case Node::NodeSurfaceName::slurmGround:
-            return "slurmGround";
-        default:
-            return "other";
-    }
-}
-
-const char* KindText(MapObjectType type) {
-    switch (type) {
-        case MapObjectType::tree:
-            return "tree";
-        case MapObjectType::stone:
-            return "stone";
-        case MapObjectType::building:
-            return "building";
-        case MapObjectType::wall:
-            return "wall";
-        case MapObjectType::cristall:
-            return "cristall";
-        case MapObjectType::flag:
-            return "flag";
-        case MapObjectType::resStones:
-            return "resStones";
-        case MapObjectType::neutralSpawner:
-            return "neutralSpawner";
-    }
-    return "other";
-}
-
 const StaticGrid* GridOf(const World& world) {
     return world.pathFinding != nullptr ? world.pathFinding->pathfindingGrid.get() : nullptr;
 }
@@ -112,18 +71,59 @@ WorldStats WorldStats::Collect(const World& world) {
     if (const StaticGrid* grid = GridOf(world)) {
         for (const Node& node : grid->m_nodes) {
             stats.roomsCount = std::max(stats.roomsCount, node.roomNum);
-            ++stats.nodesBySurface[node.nodeType != nullptr ? SurfaceText(node.nodeType->nodeSurfaceName)
+            ++stats.nodesBySurface[node.nodeType != nullptr ? SurfaceKey(node.nodeType->nodeSurfaceName)
                                                             : "none"];
         }
     }
     const Scene& scene = world.scene();
     for (const BasicMapObject* object : scene.FindObjectsOfType<BasicMapObject>()) {
-        ++stats.objectsByKind[KindText(object->mapObjectType)];
+        ++stats.objectsByKind[KindKey(object->mapObjectType)];
     }
     for (const BasicUnit* unit : scene.FindObjectsOfType<BasicUnit>()) {
         ++stats.unitsByFaction[std::string(FactionNameToText(unit->factionName))];
     }
     return stats;
+}
+
+const char* WorldStats::SurfaceKey(Node::NodeSurfaceName name) {
+    switch (name) {
+        case Node::NodeSurfaceName::simpleMoonGround:
+            return "simpleMoonGround";
+        case Node::NodeSurfaceName::middleMoonGround:
+            return "middleMoonGround";
+        case Node::NodeSurfaceName::lightMoonGround:
+            return "lightMoonGround";
+        case Node::NodeSurfaceName::darkExploded:
+            return "darkExploded";
+        case Node::NodeSurfaceName::lightExploded:
+            return "lightExploded";
+        case Node::NodeSurfaceName::slurmGround:
+            return "slurmGround";
+        default:
+            return "other";
+    }
+}
+
+const char* WorldStats::KindKey(MapObjectType type) {
+    switch (type) {
+        case MapObjectType::tree:
+            return "tree";
+        case MapObjectType::stone:
+            return "stone";
+        case MapObjectType::building:
+            return "building";
+        case MapObjectType::wall:
+            return "wall";
+        case MapObjectType::cristall:
+            return "cristall";
+        case MapObjectType::flag:
+            return "flag";
+        case MapObjectType::resStones:
+            return "resStones";
+        case MapObjectType::neutralSpawner:
+            return "neutralSpawner";
+    }
+    return "other";
 }
 
 }  // namespace regolith

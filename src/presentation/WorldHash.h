@@ -4,6 +4,9 @@
 #include <map>
 #include <string>
 
+#include "core/Enums.h"
+#include "map/Node.h"
+
 namespace regolith {
 
 class Scene;
@@ -37,6 +40,10 @@ struct WorldStats {
     std::map<std::string, int> unitsByFaction;
 
     static WorldStats Collect(const World& world);
+
+    // The keys of the counts, shared with what reads a saved world.
+    static const char* SurfaceKey(Node::NodeSurfaceName name);
+    static const char* KindKey(MapObjectType type);
 };
 
 }  // namespace regolith

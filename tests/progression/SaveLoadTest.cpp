@@ -203,10 +203,10 @@ TEST_F(SaveLoad, LoadingGoesThroughTheBlindAndRebuildsTheSlot) {
     again.ConfirmLoad();
     EXPECT_TRUE(again.loadingClicked);
     EXPECT_TRUE(game->gameConfig().gameConfigData.loadFromSaveNow);
-    World* before = &game->world();
+    // The running scene is 128 a side, so a 256 grid can only come from the reloaded slot (the new
+    // hub may sit at the old one's address).
     game->Seconds(1.0);
-    ASSERT_NE(&game->world(), before);
-    EXPECT_EQ(game->world().pathFinding->GetMapNodes().size(), 256u * 256u);
+    ASSERT_EQ(game->world().pathFinding->GetMapNodes().size(), 256u * 256u);
     EXPECT_FALSE(game->gameConfig().gameConfigData.loadFromSaveNow);
     const PathFinding& pf = *game->world().pathFinding;
     for (const NodeForSave& node : saved->save_nodeForSave) {

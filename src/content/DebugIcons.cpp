@@ -1,5 +1,7 @@
 #include "content/DebugIcons.h"
 
+#include "content/PictureShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -48,11 +50,7 @@ void Ring(Texture2D& t, float cx, float cy, float r, float w, Color c) {
 
 void Line(Texture2D& t, float x0, float y0, float x1, float y1, float w, Color c) {
     Fill(t, c, [=](float x, float y) {
-        const float dx = x1 - x0, dy = y1 - y0;
-        const float len2 = dx * dx + dy * dy;
-        const float s = len2 > 0.0f ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0f, 1.0f) : 0.0f;
-        const float px = x0 + s * dx - x, py = y0 + s * dy - y;
-        return px * px + py * py <= w * w * 0.25f;
+        return PictureShapes::SegmentDistanceSquared(x, y, x0, y0, x1, y1) <= w * w * 0.25f;
     });
 }
 

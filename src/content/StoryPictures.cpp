@@ -1,5 +1,7 @@
 #include "content/StoryPictures.h"
 
+#include "content/PictureShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -70,7 +72,10 @@ public:
         const float r = width * 0.5f;
         Shape(
             std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r,
-            [=](float x, float y) { return DistanceToSegment(x, y, x0, y0, x1, y1) <= r; }, c);
+            [=](float x, float y) {
+                return PictureShapes::SegmentDistanceSquared(x, y, x0, y0, x1, y1) <= r * r;
+            },
+            c);
     }
     void Poly(std::vector<Vector2> pts, Color c) {
         float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
@@ -78,18 +83,7 @@ public:
             x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         }
         Shape(
-            x0, y0, x1, y1,
-            [pts](float x, float y) {
-                bool in = false;
-                for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                    if ((pts[i].y > y) != (pts[j].y > y) &&
-                        x < (pts[j].x - pts[i].x) * (y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x) {
-                        in = !in;
-                    }
-                }
-                return in;
-            },
-            c);
+            x0, y0, x1, y1, [pts](float x, float y) { return PictureShapes::InsidePolygon(pts, x, y); }, c);
     }
     // Light that fades from the centre out to radius r.
     void Glow(float cx, float cy, float r, Color c) {
@@ -121,13 +115,6 @@ public:
     static float Next(std::uint32_t& s) {
         s = s * 1664525u + 1013904223u;
         return float(s >> 8) / float(1u << 24);
-    }
-    static float DistanceToSegment(float x, float y, float x0, float y0, float x1, float y1) {
-        const float dx = x1 - x0, dy = y1 - y0;
-        const float len2 = dx * dx + dy * dy;
-        const float s = len2 > 0.0f ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len2, 0.0f, 1.0f) : 0.0f;
-        const float px = x0 + s * dx - x, py = y0 + s * dy - y;
-        return std::sqrt(px * px + py * py);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "content/ToolIcons.h"
 
+#include "content/PictureShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -69,28 +71,12 @@ public:
     void Line(float x0, float y0, float x1, float y1, float w, Color c) {
         Shape(
             [=](float x, float y) {
-                const float dx = x1 - x0, dy = y1 - y0;
-                const float len2 = dx * dx + dy * dy;
-                float s = len2 > 0.0f ? ((x - x0) * dx + (y - y0) * dy) / len2 : 0.0f;
-                s = std::clamp(s, 0.0f, 1.0f);
-                const float px = x0 + s * dx - x, py = y0 + s * dy - y;
-                return px * px + py * py <= w * w * 0.25f;
+                return PictureShapes::SegmentDistanceSquared(x, y, x0, y0, x1, y1) <= w * w * 0.25f;
             },
             c);
     }
     void Poly(std::vector<Vector2> pts, Color c) {
-        Shape(
-            [pts](float x, float y) {
-                bool in = false;
-                for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-                    if ((pts[i].y > y) != (pts[j].y > y) &&
-                        x < (pts[j].x - pts[i].x) * (y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x) {
-                        in = !in;
-                    }
-                }
-                return in;
-            },
-            c);
+        Shape([pts](float x, float y) { return PictureShapes::InsidePolygon(pts, x, y); }, c);
     }
 
 private:

@@ -263,7 +263,7 @@ MapObjectTemplates::MapObjectTemplates() {
         AddModel(o, *oreMesh, {rock, ore});
     }));
     crystals_.push_back(&NewTemplate("cristallResStone", [crystalMesh, crystal](GameObject& o) {
-        o.AddComponent<StoneRes>();
+        o.AddComponent<StoneRes>().crystal = true;
         AddModel(o, *crystalMesh, {crystal});
     }));
 

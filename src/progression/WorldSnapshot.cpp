@@ -11,6 +11,7 @@
 #include "map/NodeType.h"
 #include "map/PathFinding.h"
 #include "map/Stone.h"
+#include "map/StoneRes.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "units/BasicUnit.h"
@@ -36,6 +37,9 @@ std::string CentreText(Vector3 v) {
 void SaveMapObject(const BasicMapObject& object, NodeForSave& saved) {
     saved.mo = 1;
     saved.mot = Raw(object.mapObjectType);
+    if (const auto* res = dynamic_cast<const StoneRes*>(&object); res != nullptr && res->crystal) {
+        saved.mot = Raw(MapObjectType::cristall);
+    }
     switch (object.mapObjectType) {
         case MapObjectType::stone:
             if (const auto* stone = dynamic_cast<const Stone*>(&object)) {

@@ -15,6 +15,7 @@
 #include "map/NodeType.h"
 #include "map/PathFinding.h"
 #include "map/PrefubController.h"
+#include "map/StoneRes.h"
 #include "persistence/SaveSlotFiles.h"
 #include "platform/GameObject.h"
 #include "platform/Quaternion.h"
@@ -295,7 +296,11 @@ TEST(SavedWorld, RestoreRebuildsEachKindAndRelinksIds) {
     EXPECT_TRUE(pf.pathfindingGrid->GetNodeAt(81, 20)->walkable);
     EXPECT_EQ(objectAt(90, 60), nullptr) << "a flag of an unknown side is skipped";
     EXPECT_EQ(objectAt(70, 70), nullptr) << "trees are not restored";
-    EXPECT_NE(objectAt(72, 70), nullptr) << "a crystal comes back";
+    // A crystal comes back as a crystal, and saves as one again.
+    const auto* crystal = dynamic_cast<const StoneRes*>(objectAt(72, 70));
+    ASSERT_NE(crystal, nullptr) << "a crystal comes back";
+    EXPECT_TRUE(crystal->crystal);
+    EXPECT_EQ(NodeAt(*WorldSnapshot::Take(world), 72, 70).mot, static_cast<int>(MapObjectType::cristall));
     ASSERT_NE(objectAt(30, 30), nullptr);
     EXPECT_EQ(objectAt(30, 30)->walltype, WallType::bigTower);
     EXPECT_EQ(objectAt(30, 30)->factionName, FactionName::humansBlue);

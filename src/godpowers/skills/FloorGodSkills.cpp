@@ -45,6 +45,24 @@ void Leave(const World* world, std::vector<Component*> ObjectsController::*regis
     }
 }
 
+// A floor skill kept in a registry leaves through its kind's deletion queue, destroyed at the end
+// of the frame, and lets go of its node at once.
+void QueueForDeletion(FloorGodSkill& skill, void (ObjectsController::*queue)(Component*)) {
+    if (ObjectsController* objects = Objects(skill.world)) {
+        (objects->*queue)(&skill);
+    }
+    skill.NodeThingsAfterDie();
+}
+
+// The erase tool on a saved floor skill: gone without a blast.
+void EraseQueued(FloorGodSkill& skill, void (ObjectsController::*queue)(Component*)) {
+    if (!skill.alive) {
+        return;
+    }
+    skill.alive = false;
+    QueueForDeletion(skill, queue);
+}
+
 }  // namespace
 
 void DinamiteGodSkill::KindStart() {
@@ -59,21 +77,11 @@ void DinamiteGodSkill::Explode() {
     FloorGodSkill::Explode();
     Blast(world, transform().position(), &ObjectsController::dinamiteImpactList,
           &PrefubController::dinomiteSkillImpactPrefub, true);
-    if (ObjectsController* objects = Objects(world)) {
-        objects->AddDinamitesToDelete(this);
-    }
-    NodeThingsAfterDie();
+    QueueForDeletion(*this, &ObjectsController::AddDinamitesToDelete);
 }
 
 void DinamiteGodSkill::EraseObject() {
-    if (!alive) {
-        return;
-    }
-    alive = false;
-    if (ObjectsController* objects = Objects(world)) {
-        objects->AddDinamitesToDelete(this);
-    }
-    NodeThingsAfterDie();
+    EraseQueued(*this, &ObjectsController::AddDinamitesToDelete);
 }
 
 void DinamiteGodSkill::OnDestroy() {
@@ -126,21 +134,11 @@ void MineGodSkill::Explode() {
     FloorGodSkill::Explode();
     Blast(world, transform().position(), &ObjectsController::dinamiteImpactList,
           &PrefubController::dinomiteSkillImpactPrefub, true);
-    if (ObjectsController* objects = Objects(world)) {
-        objects->AddMinesToDelete(this);
-    }
-    NodeThingsAfterDie();
+    QueueForDeletion(*this, &ObjectsController::AddMinesToDelete);
 }
 
 void MineGodSkill::EraseObject() {
-    if (!alive) {
-        return;
-    }
-    alive = false;
-    if (ObjectsController* objects = Objects(world)) {
-        objects->AddMinesToDelete(this);
-    }
-    NodeThingsAfterDie();
+    EraseQueued(*this, &ObjectsController::AddMinesToDelete);
 }
 
 void MineGodSkill::OnDestroy() {
@@ -163,22 +161,12 @@ void SlurmMine::Explode() {
     FloorGodSkill::Explode();
     Blast(world, transform().position(), &ObjectsController::slermMineImpactlist,
           &PrefubController::slurmMineImpactPrefub, false);
-    if (ObjectsController* objects = Objects(world)) {
-        objects->AddSlurmMinesToDelete(this);
-    }
-    NodeThingsAfterDie();
+    QueueForDeletion(*this, &ObjectsController::AddSlurmMinesToDelete);
     ExplodeSlurm();
 }
 
 void SlurmMine::EraseObject() {
-    if (!alive) {
-        return;
-    }
-    alive = false;
-    if (ObjectsController* objects = Objects(world)) {
-        objects->AddSlurmMinesToDelete(this);
-    }
-    NodeThingsAfterDie();
+    EraseQueued(*this, &ObjectsController::AddSlurmMinesToDelete);
 }
 
 void SlurmMine::OnDestroy() {

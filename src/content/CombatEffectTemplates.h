@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentStore.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Material.h"
@@ -20,7 +21,7 @@ class VFXController;
 // Scene content of the fighting: every projectile, muzzle flash, hit effect, explosion, burning
 // ground, mini bomb and death effect. Small, bright and short-lived, so that they read at the
 // near and the far detail levels alike. Lives in the scene, so what it made outlives its users.
-class CombatEffectTemplates : public Component {
+class CombatEffectTemplates : public Component, private ContentStore {
 public:
     CombatEffectTemplates();
 
@@ -38,18 +39,12 @@ public:
     const std::vector<Entry>& vfxEntries() const { return vfxEntries_; }
 
 private:
-    Material& NewMaterial(const std::string& name, Color color);
-    Mesh& NewBoxMesh(float width, float height, float length);
-    const Template& NewTemplate(std::string name, std::function<void(GameObject&)> build);
     void MakeProjectiles();
     void MakeFlashesAndHits();
     void MakeBlasts();
     void MakeDeathEffects();
     void MakeBuildEffects();
 
-    std::vector<std::unique_ptr<Material>> materials_;
-    std::vector<std::unique_ptr<Mesh>> meshes_;
-    std::vector<std::unique_ptr<Template>> templates_;
     std::vector<Entry> prefubEntries_;
     std::vector<Entry> vfxEntries_;
 };

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/BoxMesh.h"
+#include "content/ParticleBurst.h"
 #include "godpowers/skills/FallingGodSkills.h"
 #include "godpowers/skills/FloorGodSkills.h"
 #include "godpowers/skills/SkillImpacts.h"
@@ -34,22 +34,6 @@ GameObject& Child(GameObject& parent, const char* name) {
     return parent.scene().CreateGameObject(name, &parent.transform());
 }
 
-ParticleSystem& AddBurst(GameObject& o, Material* material, Color color, float time, int count, float life,
-                         float speed, float size, bool loop) {
-    auto& ps = o.AddComponent<ParticleSystem>();
-    ps.main.duration = time;
-    ps.main.loop = loop;
-    ps.main.startLifetime = life;
-    ps.main.startSpeed = speed;
-    ps.main.startSize = size;
-    ps.main.startColor = MinMaxGradient(color);
-    ps.main.maxParticles = count * 4;
-    ps.main.playOnAwake = false;
-    ps.emission.rateOverTime = static_cast<float>(count) / time;
-    o.AddComponent<ParticleSystemRenderer>().SetSharedMaterial(material);
-    return ps;
-}
-
 void AddModel(GameObject& o, Mesh* mesh, Material* material, Vector3 offset = Vector3::zero()) {
     GameObject& model = Child(o, "model");
     model.transform().SetLocalPosition(offset);
@@ -62,29 +46,6 @@ void AddSource(GameObject& o) {
 }
 
 }  // namespace
-
-Material& GodSkillTemplates::NewMaterial(const std::string& name, Color color) {
-    materials_.push_back(std::make_unique<Material>(name, color));
-    return *materials_.back();
-}
-
-Mesh& GodSkillTemplates::NewBoxMesh(float width, float height, float length) {
-    meshes_.push_back(std::make_unique<Mesh>());
-    Mesh& mesh = *meshes_.back();
-    const Vector3 half{width * 0.5f, height * 0.5f, length * 0.5f};
-    std::vector<int> tris;
-    AppendBox(mesh, tris, -half, half);
-    mesh.SetTriangles(std::move(tris), 0);
-    mesh.RecalculateNormals();
-    mesh.RecalculateBounds();
-    mesh.MarkModified();
-    return mesh;
-}
-
-const Template& GodSkillTemplates::NewTemplate(std::string name, std::function<void(GameObject&)> build) {
-    templates_.push_back(std::make_unique<Template>(Template{std::move(name), std::move(build), nullptr}));
-    return *templates_.back();
-}
 
 GodSkillTemplates::GodSkillTemplates() {
     MakeFalling();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentStore.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Material.h"
@@ -20,7 +21,7 @@ class VFXController;
 // Scene content of the god skills: the rockets, meteor, nuke and bombs that fall, the dynamite,
 // mines and fuse bomb that lie on the ground, the lightning, each one's blast, and the puff of dust
 // of the finger's building and erasing.
-class GodSkillTemplates : public Component {
+class GodSkillTemplates : public Component, private ContentStore {
 public:
     GodSkillTemplates();
 
@@ -35,16 +36,10 @@ private:
         const Template* recipe;
     };
 
-    Material& NewMaterial(const std::string& name, Color color);
-    Mesh& NewBoxMesh(float width, float height, float length);
-    const Template& NewTemplate(std::string name, std::function<void(GameObject&)> build);
     void MakeFalling();
     void MakeFloor();
     void MakeImpacts();
 
-    std::vector<std::unique_ptr<Material>> materials_;
-    std::vector<std::unique_ptr<Mesh>> meshes_;
-    std::vector<std::unique_ptr<Template>> templates_;
     std::vector<Entry> entries_;
     const Template* buildPuff_ = nullptr;
 };

@@ -145,22 +145,6 @@ GameObject& AddChildModel(GameObject& parent, const char* name, Mesh& mesh,
 
 }  // namespace
 
-Material& MapObjectTemplates::NewMaterial(const std::string& name, Color color) {
-    materials_.push_back(std::make_unique<Material>(name, color));
-    return *materials_.back();
-}
-
-Mesh& MapObjectTemplates::NewMesh(const std::string& name) {
-    meshes_.push_back(std::make_unique<Mesh>());
-    meshes_.back()->name = name;
-    return *meshes_.back();
-}
-
-const Template& MapObjectTemplates::NewTemplate(std::string name, std::function<void(GameObject&)> build) {
-    templates_.push_back(std::make_unique<Template>(Template{std::move(name), std::move(build), nullptr}));
-    return *templates_.back();
-}
-
 MapObjectTemplates::MapObjectTemplates() {
     // Faction parts are "main": a renderer instances it as "main (Instance)", which colouring swaps.
     Material* main = &NewMaterial(kMainMaterial, Color(0.8f, 0.8f, 0.8f, 1.0f));

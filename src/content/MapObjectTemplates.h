@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentStore.h"
 #include "platform/Component.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
@@ -19,7 +20,7 @@ class VFXController;
 // Scene content of the map objects: the templates of walls, towers, trees, stones, resource
 // stones, the flag, its banners and the neutral spawner, with their low-poly meshes, materials
 // and the base layout masks. Lives in the scene, so everything it made outlives what uses it.
-class MapObjectTemplates : public Component {
+class MapObjectTemplates : public Component, private ContentStore {
 public:
     // Name of the material slot that takes the owner's colour (renderers instance it).
     static constexpr const char* kMainMaterial = "main";
@@ -45,13 +46,6 @@ public:
     std::vector<Texture2D*> centerBaseTexturesConfig;
 
 private:
-    Material& NewMaterial(const std::string& name, Color color);
-    Mesh& NewMesh(const std::string& name);
-    const Template& NewTemplate(std::string name, std::function<void(GameObject&)> build);
-
-    std::vector<std::unique_ptr<Material>> materials_;
-    std::vector<std::unique_ptr<Mesh>> meshes_;
-    std::vector<std::unique_ptr<Template>> templates_;
     std::vector<std::unique_ptr<Texture2D>> masks_;
 
     struct RaceWalls {

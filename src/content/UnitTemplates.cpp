@@ -117,21 +117,6 @@ GameObject& Child(GameObject& parent, const char* name) {
 
 }  // namespace
 
-Material& UnitTemplates::NewMaterial(const std::string& name, Color color) {
-    materials_.push_back(std::make_unique<Material>(name, color));
-    return *materials_.back();
-}
-
-Mesh& UnitTemplates::NewMesh() {
-    meshes_.push_back(std::make_unique<Mesh>());
-    return *meshes_.back();
-}
-
-const Template& UnitTemplates::NewTemplate(std::string name, std::function<void(GameObject&)> build) {
-    templates_.push_back(std::make_unique<Template>(Template{std::move(name), std::move(build), nullptr}));
-    return *templates_.back();
-}
-
 UnitTemplates::~UnitTemplates() = default;
 
 UnitTemplates::UnitTemplates() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentStore.h"
 #include "content/WeaponTemplates.h"
 #include "platform/Component.h"
 #include "platform/Material.h"
@@ -21,7 +22,7 @@ class PrefubController;
 // Scene content of the units: the four faction colour materials, the templates of every unit
 // kind and the unit bases of each race, with their low-poly bodies. Lives in the scene, so
 // everything it made outlives what uses it.
-class UnitTemplates : public Component {
+class UnitTemplates : public Component, private ContentStore {
 public:
     // Name of the material slot that takes the faction colour (renderers instance it).
     static constexpr const char* kMainMaterial = "main";
@@ -49,14 +50,8 @@ public:
     const EquipmentTemplates& equipment() const { return *equipment_; }
 
 private:
-    Material& NewMaterial(const std::string& name, Color color);
-    Mesh& NewMesh();
-    const Template& NewTemplate(std::string name, std::function<void(GameObject&)> build);
     void MakeUnits();
 
-    std::vector<std::unique_ptr<Material>> materials_;
-    std::vector<std::unique_ptr<Mesh>> meshes_;
-    std::vector<std::unique_ptr<Template>> templates_;
     std::vector<Entry> entries_;
     std::unique_ptr<WeaponTemplates> weapons_;
     std::unique_ptr<EquipmentTemplates> equipment_;

@@ -169,8 +169,9 @@ bool SaveLoadController::ConfirmSave() {
     pendingName_->saveVersion = currentVersionForSaves;
     pendingSlotNumber_ = currentSaveSlot;
     if (Config::savesWriteInBackground) {
-        // The snapshot is taken; encoding and writing a big map take longer than a frame. The
-        // records stay untouched here until the write is done (OnDestroy waits for it).
+        // Encoding and writing a big map take longer than a frame, so a worker does them. It reads
+        // the pending records: FinishSave takes them only once the write has ended, and OnDestroy
+        // joins the worker before the controller goes.
         pendingWrite_ = std::async(
             std::launch::async,
             [slotPath = currentSaveSlotPath, namePath = currentSaveSlotNamePath, slot = pendingSlot_.get(),

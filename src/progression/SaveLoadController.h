@@ -82,7 +82,8 @@ public:
     // True when both files were written, or, with the write off the frame thread, when the write
     // began; the titles and the message follow when it ends.
     bool ConfirmSave();
-    // Waits for a write under way and finishes its save; whether the last save was written.
+    // For tools and tests that need the files on disk: blocks on a background write, then ends the
+    // save as a frame would; true when the last save was written.
     bool WaitForSave();
 
     void LoadFromSave(int slot);

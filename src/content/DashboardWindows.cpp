@@ -19,7 +19,6 @@
 #include "platform/Text.h"
 #include "presentation/DashboardButtonController.h"
 #include "presentation/DashboardWindowsController.h"
-#include "presentation/SoundLibrary.h"
 #include "progression/DashboardLoadingController.h"
 
 namespace regolith {
@@ -177,31 +176,7 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
                                           kWindowSize, [&c] { c.HideSettingsWindow(); });
     {
         Transform& body = c.settingsWindow->transform();
-        SoundLibrary* sounds = world.soundLibrary;
-        Text& music = windows.AddStepper(
-            "MusicVolume", "musicVolume", body, {-10.0f, -120.0f},
-            [sounds] {
-                if (sounds)
-                    sounds->MinusMusicVolume();
-            },
-            [sounds] {
-                if (sounds)
-                    sounds->PlusMusicVolume();
-            });
-        Text& effects = windows.AddStepper(
-            "SoundsVolume", "soundsVolume", body, {-10.0f, -200.0f},
-            [sounds] {
-                if (sounds)
-                    sounds->MinusSoundsVolume();
-            },
-            [sounds] {
-                if (sounds)
-                    sounds->PlusSoundsVolume();
-            });
-        if (sounds != nullptr) {
-            sounds->musicVolumeText = &music;
-            sounds->soundsVolumeText = &effects;
-        }
+        AddVolumeSteppers(windows, world, body, {-10.0f, -120.0f}, {-10.0f, -200.0f});
         ui.AddLocalizedLabel("LanguageTitle", "languageTitle", kTop, {0.0f, -280.0f}, {400.0f, 40.0f}, &body,
                              24);
         AddLanguageRow(windows, world, body, -340.0f);
@@ -210,19 +185,8 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
     // The saved games: six slots with their titles.
     c.loadingWindow = &windows.AddWindow("LoadingWindow", "loadGameTitle", WindowSide::toToMinus60Window,
                                          kWindowSize, [&c] { c.HideLoadingWindow(); });
-    for (int i = 0; i < 6; ++i) {
-        const std::string base = "DashboardLoadSlot" + std::to_string(i);
-        const Vector2 at{i % 2 == 0 ? -175.0f : 175.0f, -120.0f - 100.0f * float(i / 2)};
-        Button& slot = windows.AddSignButton((base + "Button").c_str(), "", c.loadingWindow->transform(), at,
-                                             {330.0f, 84.0f}, [&loading, i] { loading.LoadFromSave(i); });
-        ui.AddLocalizedLabel((base + "Caption").c_str(), "slotTitle", kCentre, {-20.0f, 18.0f},
-                             {240.0f, 34.0f}, &slot.transform(), 22);
-        ui.AddLabel((base + "Number").c_str(), kCentre, {120.0f, 18.0f}, {40.0f, 34.0f}, &slot.transform(),
-                    22)
-            .text = std::to_string(i + 1);
-        loading.loadTitles[i] = &ui.AddLocalizedLabel((base + "Title").c_str(), "empty", kCentre,
-                                                      {0.0f, -18.0f}, {300.0f, 34.0f}, &slot.transform(), 20);
-    }
+    AddSlotList(windows, "DashboardLoadSlot", c.loadingWindow->transform(), loading.loadTitles,
+                [&loading](int i) { loading.LoadFromSave(i); });
 
     // The story of the first run, and to read again from the menu.
     AddStoryWindow(scene, world, windows, c, kWindowSize);

@@ -49,25 +49,6 @@ UiWindow& AddSureWindow(WindowBuilder& windows, const char* name, const char* te
     return window;
 }
 
-// Six slot buttons in two columns, each showing its number and title; a press chooses its slot.
-void AddSlotList(WindowBuilder& windows, const char* name, Transform& body, Text* (&titles)[6],
-                 const std::function<void(int)>& choose) {
-    for (int i = 0; i < 6; ++i) {
-        const std::string base = std::string(name) + std::to_string(i);
-        const Vector2 at{i % 2 == 0 ? -175.0f : 175.0f, -120.0f - 100.0f * float(i / 2)};
-        Button& slot = windows.AddSignButton((base + "Button").c_str(), "", body, at, {330.0f, 84.0f},
-                                             [choose, i] { choose(i); });
-        windows.ui().AddLocalizedLabel((base + "Caption").c_str(), "slotTitle", {0.5f, 0.5f}, {-20.0f, 18.0f},
-                                       {240.0f, 34.0f}, &slot.transform(), 22);
-        windows.ui()
-            .AddLabel((base + "Number").c_str(), {0.5f, 0.5f}, {120.0f, 18.0f}, {40.0f, 34.0f},
-                      &slot.transform(), 22)
-            .text = std::to_string(i + 1);
-        titles[i] = &windows.ui().AddLocalizedLabel((base + "Title").c_str(), "empty", {0.5f, 0.5f},
-                                                    {0.0f, -18.0f}, {300.0f, 34.0f}, &slot.transform(), 20);
-    }
-}
-
 }  // namespace
 
 void AddLanguageRow(WindowBuilder& windows, World& world, Transform& parent, float y) {
@@ -95,6 +76,54 @@ void AddLanguageRow(WindowBuilder& windows, World& world, Transform& parent, flo
     }
 }
 
+void AddSlotList(WindowBuilder& windows, const char* name, Transform& body, std::array<Text*, 6>& titles,
+                 const std::function<void(int)>& choose) {
+    for (int i = 0; i < 6; ++i) {
+        const std::string base = std::string(name) + std::to_string(i);
+        const Vector2 at{i % 2 == 0 ? -175.0f : 175.0f, -120.0f - 100.0f * float(i / 2)};
+        Button& slot = windows.AddSignButton((base + "Button").c_str(), "", body, at, {330.0f, 84.0f},
+                                             [choose, i] { choose(i); });
+        windows.ui().AddLocalizedLabel((base + "Caption").c_str(), "slotTitle", {0.5f, 0.5f}, {-20.0f, 18.0f},
+                                       {240.0f, 34.0f}, &slot.transform(), 22);
+        windows.ui()
+            .AddLabel((base + "Number").c_str(), {0.5f, 0.5f}, {120.0f, 18.0f}, {40.0f, 34.0f},
+                      &slot.transform(), 22)
+            .text = std::to_string(i + 1);
+        titles[i] = &windows.ui().AddLocalizedLabel((base + "Title").c_str(), "empty", {0.5f, 0.5f},
+                                                    {0.0f, -18.0f}, {300.0f, 34.0f}, &slot.transform(), 20);
+    }
+}
+
+// The music and sound volume steppers, whose values the sound library keeps up to date.
+void AddVolumeSteppers(WindowBuilder& windows, World& world, Transform& parent, Vector2 musicAt,
+                       Vector2 soundsAt) {
+    SoundLibrary* sounds = world.soundLibrary;
+    Text& music = windows.AddStepper(
+        "MusicVolume", "musicVolume", parent, musicAt,
+        [sounds] {
+            if (sounds)
+                sounds->MinusMusicVolume();
+        },
+        [sounds] {
+            if (sounds)
+                sounds->PlusMusicVolume();
+        });
+    Text& effects = windows.AddStepper(
+        "SoundsVolume", "soundsVolume", parent, soundsAt,
+        [sounds] {
+            if (sounds)
+                sounds->MinusSoundsVolume();
+        },
+        [sounds] {
+            if (sounds)
+                sounds->PlusSoundsVolume();
+        });
+    if (sounds != nullptr) {
+        sounds->musicVolumeText = &music;
+        sounds->soundsVolumeText = &effects;
+    }
+}
+
 void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const InterfaceSprites& sprites) {
     WindowsController& c = scene.CreateGameObject("WindowsController").AddComponent<WindowsController>();
     world.windowsController = &c;
@@ -119,31 +148,7 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
                                           kWindowSize, [&c] { c.HideSettingsControlWindow(); });
     {
         Transform& body = c.settingsWindow->transform();
-        SoundLibrary* sounds = world.soundLibrary;
-        Text& music = windows.AddStepper(
-            "MusicVolume", "musicVolume", body, {-150.0f, -90.0f},
-            [sounds] {
-                if (sounds)
-                    sounds->MinusMusicVolume();
-            },
-            [sounds] {
-                if (sounds)
-                    sounds->PlusMusicVolume();
-            });
-        Text& effects = windows.AddStepper(
-            "SoundsVolume", "soundsVolume", body, {210.0f, -90.0f},
-            [sounds] {
-                if (sounds)
-                    sounds->MinusSoundsVolume();
-            },
-            [sounds] {
-                if (sounds)
-                    sounds->PlusSoundsVolume();
-            });
-        if (sounds != nullptr) {
-            sounds->musicVolumeText = &music;
-            sounds->soundsVolumeText = &effects;
-        }
+        AddVolumeSteppers(windows, world, body, {-150.0f, -90.0f}, {210.0f, -90.0f});
         AddLanguageRow(windows, world, body, -160.0f);
         if (ObjectsController* objects = world.objectsController) {
             objects->guardUnitCountText = &windows.AddStepper(
@@ -205,7 +210,7 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
         },
         [&c] { c.HideSureExitWindows(); });
 
-    Text* saveTitles[6] = {};
+    std::array<Text*, 6> saveTitles{};
     c.savesWindow = &windows.AddWindow("SavesWindow", "saveGameTitle", WindowSide::toToMinus60Window,
                                        kWindowSize, [&c] { c.HideSavesWindows(); });
     SaveLoadController* saves = world.saveLoadController;
@@ -213,7 +218,7 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
         if (saves != nullptr)
             saves->SaveOnSlot(i);
     });
-    Text* loadTitles[6] = {};
+    std::array<Text*, 6> loadTitles{};
     c.loadsWindow = &windows.AddWindow("LoadsWindow", "loadGameTitle", WindowSide::toToMinus60Window,
                                        kWindowSize, [&c] { c.HideLoadsWindows(); });
     AddSlotList(windows, "LoadSlot", c.loadsWindow->transform(), loadTitles, [saves](int i) {

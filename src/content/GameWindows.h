@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <functional>
+
+#include "platform/Vector.h"
+
 namespace regolith {
 
 class InterfaceBuilder;
@@ -12,5 +17,13 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
 
 // The five language buttons, each named in its own language, centred on a row of a window.
 void AddLanguageRow(class WindowBuilder& windows, World& world, class Transform& parent, float y);
+
+// The music and sound volume steppers, whose values the sound library keeps up to date.
+void AddVolumeSteppers(WindowBuilder& windows, World& world, Transform& parent, Vector2 musicAt,
+                       Vector2 soundsAt);
+
+// Six slot buttons in two columns, each showing its number and title; a press chooses its slot.
+void AddSlotList(WindowBuilder& windows, const char* name, Transform& body,
+                 std::array<class Text*, 6>& titles, const std::function<void(int)>& choose);
 
 }  // namespace regolith

@@ -42,12 +42,6 @@ void OpenWindow(WindowsController& windows, UiWindow* window) {
 void SaveLoadController::Start() {
     world = World::instance;
     BuildPaths();
-    nodesForSave.clear();
-    unitsForSave.clear();
-    dinamitesForSave.clear();
-    meetPointsForSave.clear();
-    minesForSave.clear();
-    slurmMinesForSave.clear();
     LoadingSaveNames();
     if (world == nullptr || world->gameConfig == nullptr) {
         return;
@@ -264,6 +258,9 @@ void SaveLoadController::NewGame() {
 
 bool SaveLoadController::SaveMap1(int number) {
     const std::unique_ptr<SaveSlot> slot = SaveWorld();
+    if (slot == nullptr) {
+        return false;
+    }
     const std::string path = SaveSlotFiles::MapPath(Application::persistentDataPath(), number);
     const SerializerStatus written = SaveSlotFiles::WriteRecord(path, *slot);
     if (!written.ok()) {
@@ -282,54 +279,11 @@ void SaveLoadController::LoadMap1(int number) {
     ConfirmLoad();
 }
 
-void SaveLoadController::SaveNodes() {
-    if (world != nullptr) {
-        WorldSnapshot::SaveNodes(*world, nodesForSave);
-    }
-}
-
-void SaveLoadController::SaveUnits() {
-    if (world != nullptr) {
-        WorldSnapshot::SaveUnits(*world, unitsForSave);
-    }
-}
-
-void SaveLoadController::SaveSkills() {
-    if (world != nullptr) {
-        WorldSnapshot::SaveSkills(*world, dinamitesForSave, minesForSave, slurmMinesForSave);
-    }
-}
-
 std::unique_ptr<SaveSlot> SaveLoadController::SaveWorld() {
-    nodesForSave.clear();
-    unitsForSave.clear();
-    dinamitesForSave.clear();
-    meetPointsForSave.clear();
-    minesForSave.clear();
-    slurmMinesForSave.clear();
-    SaveNodes();
-    SaveUnits();
-    SaveSkills();
-    auto slot = std::make_unique<SaveSlot>();
-    // The lists move into the record: a 512 map's nodes are not worth a second copy.
-    slot->save_nodeForSave = std::move(nodesForSave);
-    slot->save_unitForSave = std::move(unitsForSave);
-    slot->save_dinamitesForSave = std::move(dinamitesForSave);
-    slot->save_meetPointsForSave = std::move(meetPointsForSave);
-    slot->save_minesForSave = std::move(minesForSave);
-    slot->save_slurmMinesForSave = std::move(slurmMinesForSave);
-    nodesForSave.clear();
-    unitsForSave.clear();
-    dinamitesForSave.clear();
-    meetPointsForSave.clear();
-    minesForSave.clear();
-    slurmMinesForSave.clear();
-    slot->saveVersion = currentVersionForSaves;
-    slot->mapSize =
-        world != nullptr && world->pathFinding != nullptr && world->pathFinding->pathfindingGrid != nullptr
-            ? world->pathFinding->pathfindingGrid->width()
-            : 0;
-    return slot;
+    if (world == nullptr) {
+        world = World::instance;
+    }
+    return world != nullptr ? WorldSnapshot::Take(*world) : nullptr;
 }
 
 void SaveLoadController::ReadLoadedSlot() {

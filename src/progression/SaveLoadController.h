@@ -51,13 +51,6 @@ public:
     std::unique_ptr<SaveSlotName> saveSlotname;
     std::unique_ptr<SaveSlot> loadedGameSlotData;
 
-    std::vector<NodeForSave> nodesForSave;
-    std::vector<UnitForSave> unitsForSave;
-    std::vector<FloorGodSkillForSave> dinamitesForSave;
-    std::vector<MeetPointForSave> meetPointsForSave;
-    std::vector<FloorGodSkillForSave> minesForSave;
-    std::vector<FloorGodSkillForSave> slurmMinesForSave;
-
     // What each slot's titles show: its save time, or the "empty" text.
     std::array<std::string, kSlotCount> slotTitles;
     // Why the last save or load did not happen; empty after one that did.
@@ -99,11 +92,9 @@ public:
     bool SaveMap1(int number);
     void LoadMap1(int number);
 
-    // The snapshot of the running world (the six lists refilled) as a new record.
+    // The snapshot of the running world as a new record (WorldSnapshot::Take, the one builder
+    // that the tools and tests use too).
     std::unique_ptr<SaveSlot> SaveWorld();
-    void SaveNodes();
-    void SaveUnits();
-    void SaveSkills();
 
     // Reads loadedGameSlotData by the configuration's saveSlotCurent; empty when nothing fits.
     void ReadLoadedSlot();

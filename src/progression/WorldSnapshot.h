@@ -18,7 +18,8 @@ public:
     static void SaveSkills(World& world, std::vector<FloorGodSkillForSave>& dinamites,
                            std::vector<FloorGodSkillForSave>& mines,
                            std::vector<FloorGodSkillForSave>& slurmMines);
-    // A whole record: version, map size, time now.
+    // The one builder of a saved record (version, map size, time now): the game's slots and
+    // ready-made maps, the CLI, the tests and the benchmark all take it.
     static std::unique_ptr<SaveSlot> Take(World& world);
 };
 

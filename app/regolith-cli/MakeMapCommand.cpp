@@ -81,7 +81,7 @@ std::unique_ptr<SaveSlot> GroundOf(const MapSource& source) {
             NodeForSave& node = slot->save_nodeForSave.emplace_back();
             node.x = x;
             node.z = z;
-            node.t = static_cast<std::int32_t>(SurfaceOf(source.CellAt(x, z)));
+            node.t = ToSaved(SurfaceOf(source.CellAt(x, z)));
             node.canSetSpawnerOrFlagSave = true;
             node.pixelId = x * source.size + z;
         }

@@ -15,8 +15,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 template <class R>
-using Member =
-    std::variant<std::int32_t R::*, bool R::*, std::vector<std::int32_t> R::*, std::vector<Vector3> R::*>;
+using Member = std::variant<std::int32_t R::*, SavedEnum R::*, bool R::*, std::vector<std::int32_t> R::*,
+                            std::vector<Vector3> R::*>;
 
 template <class R>
 struct Field {
@@ -154,6 +154,11 @@ Json RecordJson(const R& record, bool omitDefaults) {
                         list.push_back(Json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}));
                     }
                     out[f.name] = std::move(list);
+                } else if constexpr (std::is_same_v<V, SavedEnum>) {
+                    // Enumerations travel as their numbers, as the restore reads them.
+                    if (!omitDefaults || value != V{}) {
+                        out[f.name] = ValueOf(value);
+                    }
                 } else {
                     if (omitDefaults && value == V{}) {
                         return;
@@ -195,6 +200,12 @@ std::optional<std::string> RecordFrom(const Json& j, R& record, const std::strin
                     if (auto bad = IntFrom(value, target)) {
                         return at + " must be " + *bad;
                     }
+                } else if constexpr (std::is_same_v<V, SavedEnum>) {
+                    std::int32_t number = 0;
+                    if (auto bad = IntFrom(value, number)) {
+                        return at + " must be " + *bad;
+                    }
+                    target = static_cast<SavedEnum>(number);
                 } else if constexpr (std::is_same_v<V, std::vector<std::int32_t>>) {
                     if (!value.is_array()) {
                         return at + " must be a list";

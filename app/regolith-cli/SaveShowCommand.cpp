@@ -45,15 +45,15 @@ int SaveCommand::Show(const Words& words) {
     }
     std::map<std::string, int> surfaces, kinds, units;
     for (const NodeForSave& node : slot->save_nodeForSave) {
-        ++surfaces[SurfaceKey(node.t)];
+        ++surfaces[SurfaceKey(ValueOf(node.t))];
         if (node.mo == 1) {
-            ++kinds[KindKey(node.mot)];
+            ++kinds[KindKey(ValueOf(node.mot))];
         } else if (node.mo == 2) {
-            ++units[FactionKey(node.s)];
+            ++units[FactionKey(ValueOf(node.s))];
         }
     }
     for (const UnitForSave& unit : slot->save_unitForSave) {
-        ++units[FactionKey(unit.faction)];
+        ++units[FactionKey(ValueOf(unit.faction))];
     }
     nlohmann::ordered_json out;
     out["slot"] = *number;

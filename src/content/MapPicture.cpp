@@ -19,8 +19,8 @@ namespace {
 using Surface = Node::NodeSurfaceName;
 
 // The minimap's colours of the six surfaces.
-Color32 SurfaceColour(std::int32_t t) {
-    switch (static_cast<Surface>(t)) {
+Color32 SurfaceColour(SavedEnum t) {
+    switch (static_cast<Surface>(ValueOf(t))) {
         case Surface::lightMoonGround:
             return {215, 182, 153, 255};
         case Surface::middleMoonGround:
@@ -36,8 +36,8 @@ Color32 SurfaceColour(std::int32_t t) {
     }
 }
 
-Color32 SideColour(std::int32_t side, const UnitController* factions) {
-    const auto name = static_cast<FactionName>(side);
+Color32 SideColour(SavedEnum side, const UnitController* factions) {
+    const auto name = static_cast<FactionName>(ValueOf(side));
     if (factions != nullptr) {
         if (const Faction* faction = factions->GetFaction(name)) {
             Color32 c = Color32::FromColor(faction->factionColor);
@@ -102,7 +102,7 @@ void MapPicture::Draw(const SaveSlot& slot, const UnitController* factions, Text
     };
     for (const NodeForSave& node : slot.save_nodeForSave) {
         put(node.x, node.z, SurfaceColour(node.t),
-            node.t == static_cast<std::int32_t>(Surface::simpleMoonGround) ? 1 : 2);
+            node.t == ToSaved(Surface::simpleMoonGround) ? 1 : 2);
     }
     std::vector<const NodeForSave*> flags;
     for (const NodeForSave& node : slot.save_nodeForSave) {
@@ -112,7 +112,7 @@ void MapPicture::Draw(const SaveSlot& slot, const UnitController* factions, Text
         if (node.mo == 2) {
             put(node.x, node.z, SideColour(node.s, factions), 5);
         } else if (node.mo == 1) {
-            switch (static_cast<MapObjectType>(node.mot)) {
+            switch (static_cast<MapObjectType>(ValueOf(node.mot))) {
                 case MapObjectType::stone:
                     put(node.x, node.z, {96, 88, 82, 255}, 3);
                     break;

@@ -8,9 +8,20 @@
 #include "platform/Vector.h"
 
 // The records of a saved world. Field ids and order are the file format: never renumber one.
-// Enumerations are stored as their 32-bit values; the game's own enum types live above this
-// layer, so the fields hold the raw value and the restore turns it back after checking it.
 namespace regolith {
+
+// A game enumeration as the records hold it. The game's own enum types live above this layer, so
+// every enumeration field has this one type: it is stored as an enumeration (a nested 4-byte
+// value), and the restore turns the value back into the game's type after checking it.
+enum class SavedEnum : std::int32_t {};
+
+template <class E>
+constexpr SavedEnum ToSaved(E value) {
+    return static_cast<SavedEnum>(static_cast<std::int32_t>(value));
+}
+constexpr std::int32_t ValueOf(SavedEnum value) {
+    return static_cast<std::int32_t>(value);
+}
 
 // The save format version written into both records.
 inline constexpr std::int32_t currentVersionForSaves = 6;
@@ -23,19 +34,19 @@ std::string SaveTimeTitleNow();
 struct NodeForSave {
     std::int32_t x = 0;
     std::int32_t z = 0;
-    std::int32_t t = 0;  // Node::NodeSurfaceName
+    SavedEnum t{};  // Node::NodeSurfaceName
     // 1: a map object stands on the node; 2: a turret is bound to it; 0: nothing.
     std::int32_t mo = 0;
-    std::int32_t mot = 0;  // MapObjectType
-    std::int32_t s = 0;    // FactionName
-    std::int32_t bt = 0;   // BuildingType
+    SavedEnum mot{};  // MapObjectType
+    SavedEnum s{};    // FactionName
+    SavedEnum bt{};   // BuildingType
     std::int32_t bsId = 0;
     std::int32_t id = 0;  // base id or flag id
     std::int32_t ownerFlagId = 0;
-    std::int32_t ct = 0;  // Cristall::CristalType
+    SavedEnum ct{};  // Cristall::CristalType
     std::int32_t stoneSize = 0;
-    std::int32_t wallType = 0;    // WallType
-    std::int32_t turretType = 0;  // BasicUnit::TurretType
+    SavedEnum wallType{};    // WallType
+    SavedEnum turretType{};  // BasicUnit::TurretType
     bool canSetSpawnerOrFlagSave = false;
     bool dangerZoneSave = false;
     bool stoneNodeSave = false;
@@ -49,9 +60,9 @@ struct NodeForSave {
 struct UnitForSave {
     std::int32_t x = 0;
     std::int32_t z = 0;
-    std::int32_t unitName = 0;  // BasicUnit::UnitName
+    SavedEnum unitName{};  // BasicUnit::UnitName
     std::int32_t spawnedBaseId = 0;
-    std::int32_t faction = 0;  // FactionName
+    SavedEnum faction{};  // FactionName
 
     friend bool operator==(const UnitForSave&, const UnitForSave&) = default;
 };
@@ -66,7 +77,7 @@ struct FloorGodSkillForSave {
 struct MeetPointForSave {
     std::int32_t x = 0;
     std::int32_t z = 0;
-    std::int32_t s = 0;  // FactionName
+    SavedEnum s{};  // FactionName
 
     friend bool operator==(const MeetPointForSave&, const MeetPointForSave&) = default;
 };

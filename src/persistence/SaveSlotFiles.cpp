@@ -14,8 +14,8 @@ namespace {
 
 // The map object kinds and the value that a node carries a map object, as the records store them.
 constexpr std::int32_t kMapObjectOnNode = 1;
-constexpr std::int32_t kBuilding = 2;
-constexpr std::int32_t kFlag = 5;
+constexpr SavedEnum kBuilding = static_cast<SavedEnum>(2);
+constexpr SavedEnum kFlag = static_cast<SavedEnum>(5);
 // A unit's spawning base is -1 when no base made it.
 constexpr std::int32_t kNoBase = -1;
 constexpr std::size_t kMaxTitleBytes = 32;

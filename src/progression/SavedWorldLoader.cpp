@@ -38,8 +38,8 @@ Vector3 Centre(std::int32_t x, std::int32_t z) {
     return {static_cast<float>(x) + 0.5f, 0.0f, static_cast<float>(z) + 0.5f};
 }
 
-const Template* UnitTemplate(const PrefubController& p, std::int32_t unitName) {
-    switch (static_cast<UnitName>(unitName)) {
+const Template* UnitTemplate(const PrefubController& p, SavedEnum unitName) {
+    switch (static_cast<UnitName>(ValueOf(unitName))) {
         case UnitName::alienBazzoka:
             return p.alienBazzookaPrefub;
         case UnitName::alienBlaster:
@@ -96,7 +96,8 @@ SaveSlotFiles::Limits SavedWorldLoader::LimitsOf(const World& world) {
     return limits;
 }
 
-Faction* SavedWorldLoader::FactionOf(std::int32_t side) const {
+Faction* SavedWorldLoader::FactionOf(SavedEnum saved) const {
+    const std::int32_t side = ValueOf(saved);
     if (world_.unitController == nullptr || side < 0 || side >= kFactionNameCount) {
         return nullptr;
     }
@@ -153,7 +154,7 @@ void SavedWorldLoader::LoadTile(const NodeForSave& saved, Node& node) {
         return;
     }
     TilesController& tiles = *world_.tilesController;
-    switch (static_cast<Surface>(saved.t)) {
+    switch (static_cast<Surface>(ValueOf(saved.t))) {
         case Surface::middleMoonGround:
             tiles.SetMiddleMoonGroundTile(node);
             break;
@@ -179,7 +180,7 @@ void SavedWorldLoader::LoadTile(const NodeForSave& saved, Node& node) {
 void SavedWorldLoader::LoadMapItems(const NodeForSave& saved, Node& node) {
     MapObjectController* objects = world_.mapObjectController;
     if (saved.mo == 2) {
-        if (saved.turretType != static_cast<std::int32_t>(BasicUnit::TurretType::gun) || objects == nullptr) {
+        if (saved.turretType != ToSaved(BasicUnit::TurretType::gun) || objects == nullptr) {
             return;
         }
         Faction* faction = FactionOf(saved.s);
@@ -197,7 +198,7 @@ void SavedWorldLoader::LoadMapItems(const NodeForSave& saved, Node& node) {
     if (saved.mo != 1) {
         return;
     }
-    switch (static_cast<MapObjectType>(saved.mot)) {
+    switch (static_cast<MapObjectType>(ValueOf(saved.mot))) {
         case MapObjectType::stone:
             if (objects != nullptr && (saved.stoneSize == 1 || saved.stoneSize == 2)) {
                 objects->SpawnStone(node, saved.stoneSize);
@@ -209,7 +210,7 @@ void SavedWorldLoader::LoadMapItems(const NodeForSave& saved, Node& node) {
             break;
         case MapObjectType::building: {
             Faction* faction = FactionOf(saved.s);
-            if (saved.bt != static_cast<std::int32_t>(BuildingType::unitBase) || faction == nullptr ||
+            if (saved.bt != ToSaved(BuildingType::unitBase) || faction == nullptr ||
                 faction->unitBase == nullptr) {
                 break;
             }
@@ -234,7 +235,7 @@ void SavedWorldLoader::LoadMapItems(const NodeForSave& saved, Node& node) {
                 break;
             }
             const Template* recipe = nullptr;
-            switch (static_cast<WallType>(saved.wallType)) {
+            switch (static_cast<WallType>(ValueOf(saved.wallType))) {
                 case WallType::bigTower:
                     recipe = faction->bigTower;
                     break;
@@ -293,7 +294,7 @@ void SavedWorldLoader::LoadSingleStone(Node& node) {
 }
 
 void SavedWorldLoader::LoadFlag(const NodeForSave& saved, Node& node) {
-    const bool neutral = saved.s == static_cast<std::int32_t>(FactionName::neutralFlag);
+    const bool neutral = saved.s == ToSaved(FactionName::neutralFlag);
     Faction* faction = neutral ? nullptr : FactionOf(saved.s);
     if ((!neutral && faction == nullptr) || world_.prefubController == nullptr ||
         world_.prefubController->flagPrefub == nullptr) {
@@ -353,7 +354,7 @@ void SavedWorldLoader::LoadUnits() {
             world_.scene().Instantiate(*recipe, Centre(saved.x, saved.z), Quaternion::identity());
         if (auto* unit = made.GetComponent<BasicUnit>()) {
             unit->spawnedBaseId = saved.spawnedBaseId;
-            unit->factionName = static_cast<FactionName>(saved.faction);
+            unit->factionName = static_cast<FactionName>(ValueOf(saved.faction));
         }
     }
 }

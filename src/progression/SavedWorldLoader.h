@@ -35,7 +35,7 @@ private:
     void LoadFlag(const NodeForSave& saved, Node& node);
     void LoadSingleStone(Node& node);
     // The faction of a saved side; null for a side the game does not have.
-    Faction* FactionOf(std::int32_t side) const;
+    Faction* FactionOf(SavedEnum side) const;
 
     World& world_;
     PathFinding& pathFinding_;

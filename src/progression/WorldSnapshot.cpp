@@ -23,11 +23,6 @@ namespace regolith {
 
 namespace {
 
-template <class E>
-std::int32_t Raw(E value) {
-    return static_cast<std::int32_t>(value);
-}
-
 std::string CentreText(Vector3 v) {
     char text[96];
     std::snprintf(text, sizeof(text), "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
@@ -36,9 +31,9 @@ std::string CentreText(Vector3 v) {
 
 void SaveMapObject(const BasicMapObject& object, NodeForSave& saved) {
     saved.mo = 1;
-    saved.mot = Raw(object.mapObjectType);
+    saved.mot = ToSaved(object.mapObjectType);
     if (const auto* res = dynamic_cast<const StoneRes*>(&object); res != nullptr && res->crystal) {
-        saved.mot = Raw(MapObjectType::cristall);
+        saved.mot = ToSaved(MapObjectType::cristall);
     }
     switch (object.mapObjectType) {
         case MapObjectType::stone:
@@ -48,20 +43,20 @@ void SaveMapObject(const BasicMapObject& object, NodeForSave& saved) {
             break;
         case MapObjectType::building:
             if (const auto* building = dynamic_cast<const BasicBuilding*>(&object)) {
-                saved.bt = Raw(building->buildingType);
+                saved.bt = ToSaved(building->buildingType);
             }
-            saved.s = Raw(object.factionName);
+            saved.s = ToSaved(object.factionName);
             if (const auto* base = dynamic_cast<const UnitBase*>(&object)) {
                 saved.id = base->baseId;
                 saved.ownerFlagId = base->ownerFlagId;
             }
             break;
         case MapObjectType::wall:
-            saved.s = Raw(object.factionName);
-            saved.wallType = Raw(object.walltype);
+            saved.s = ToSaved(object.factionName);
+            saved.wallType = ToSaved(object.walltype);
             break;
         case MapObjectType::flag:
-            saved.s = Raw(object.factionName);
+            saved.s = ToSaved(object.factionName);
             saved.id = object.flagId;
             if (const auto* flag = dynamic_cast<const Flag*>(&object)) {
                 for (std::size_t i = 0; i < flag->baseBuildConfigs.size(); ++i) {
@@ -99,7 +94,7 @@ void WorldSnapshot::SaveNodes(World& world, std::vector<NodeForSave>& out) {
         NodeForSave& saved = out.emplace_back();
         saved.x = node->x;
         saved.z = node->y;
-        saved.t = node->nodeType != nullptr ? Raw(node->nodeType->nodeSurfaceName) : 0;
+        saved.t = node->nodeType != nullptr ? ToSaved(node->nodeType->nodeSurfaceName) : SavedEnum{};
         saved.canSetSpawnerOrFlagSave = node->canSetSpawnerOrFlag;
         saved.dangerZoneSave = node->dangerZone;
         saved.stoneNodeSave = node->stoneNode;
@@ -108,8 +103,8 @@ void WorldSnapshot::SaveNodes(World& world, std::vector<NodeForSave>& out) {
             SaveMapObject(*node->mapObject, saved);
         } else if (node->nodeUnit != nullptr) {
             saved.mo = 2;
-            saved.s = Raw(node->nodeUnit->factionName);
-            saved.turretType = Raw(node->nodeUnit->turrettype);
+            saved.s = ToSaved(node->nodeUnit->factionName);
+            saved.turretType = ToSaved(node->nodeUnit->turrettype);
         }
     }
 }
@@ -130,7 +125,7 @@ void WorldSnapshot::SaveUnits(World& world, std::vector<UnitForSave>& out) {
             const Vector3 p = unit->transform().position();
             // Truncated toward zero, as the restore puts a unit back at the centre of that node.
             out.push_back({static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.z),
-                           Raw(unit->unitName), unit->spawnedBaseId, Raw(unit->factionName)});
+                           ToSaved(unit->unitName), unit->spawnedBaseId, ToSaved(unit->factionName)});
         }
     }
 }

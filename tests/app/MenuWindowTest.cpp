@@ -115,9 +115,9 @@ std::unique_ptr<SaveSlot> ReadSlot(const fs::path& path) {
 std::map<int, int> ObjectKinds(const SaveSlot& slot) {
     std::map<int, int> kinds;
     for (const NodeForSave& node : slot.save_nodeForSave) {
-        const auto kind = static_cast<MapObjectType>(node.mot);
+        const auto kind = static_cast<MapObjectType>(ValueOf(node.mot));
         if (node.mo == 1 && kind != MapObjectType::tree && kind != MapObjectType::neutralSpawner) {
-            ++kinds[node.mot];
+            ++kinds[ValueOf(node.mot)];
         }
     }
     return kinds;

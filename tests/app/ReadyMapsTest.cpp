@@ -47,15 +47,15 @@ NodeForSave& At(SaveSlot& slot, int x, int z) {
 TEST(MapPicture, GroundObjectsAndSidesLandWhereTheMapHasThem) {
     const int scale = 256 / MapPicture::kSide;
     SaveSlot slot = PlainMap(256);
-    At(slot, 250, 4).t = static_cast<std::int32_t>(Node::NodeSurfaceName::slurmGround);
+    At(slot, 250, 4).t = ToSaved(Node::NodeSurfaceName::slurmGround);
     NodeForSave& flag = At(slot, 128, 200);
     flag.mo = 1;
-    flag.mot = static_cast<std::int32_t>(MapObjectType::flag);
-    flag.s = static_cast<std::int32_t>(FactionName::neutralFlag);
+    flag.mot = ToSaved(MapObjectType::flag);
+    flag.s = ToSaved(FactionName::neutralFlag);
     NodeForSave& stone = At(slot, 10, 10);
     stone.mo = 1;
-    stone.mot = static_cast<std::int32_t>(MapObjectType::stone);
-    slot.save_unitForSave.push_back({60, 30, 11, 0, static_cast<std::int32_t>(FactionName::humansBlue)});
+    stone.mot = ToSaved(MapObjectType::stone);
+    slot.save_unitForSave.push_back({60, 30, SavedEnum{11}, 0, ToSaved(FactionName::humansBlue)});
 
     Texture2D picture(1, 1);
     MapPicture::Draw(slot, nullptr, picture);
@@ -78,7 +78,7 @@ TEST(MapPicture, GroundObjectsAndSidesLandWhereTheMapHasThem) {
 
 TEST(MapPicture, ARecordSmallerThanThePictureLeavesPlainGround) {
     SaveSlot slot = PlainMap(16);
-    At(slot, 3, 3).t = static_cast<std::int32_t>(Node::NodeSurfaceName::slurmGround);
+    At(slot, 3, 3).t = ToSaved(Node::NodeSurfaceName::slurmGround);
     Texture2D picture(1, 1);
     MapPicture::Draw(slot, nullptr, picture);
     ASSERT_EQ(picture.width(), MapPicture::kSide);

@@ -28,7 +28,7 @@ SaveSlot Record(std::int32_t marker) {
             NodeForSave& node = slot.save_nodeForSave.emplace_back();
             node.x = x;
             node.z = z;
-            node.t = (x * 7 + z * 13 + marker) % 3;
+            node.t = static_cast<SavedEnum>((x * 7 + z * 13 + marker) % 3);
             node.canSetSpawnerOrFlagSave = true;
             node.pixelId = x * slot.mapSize + z;
         }
@@ -37,8 +37,8 @@ SaveSlot Record(std::int32_t marker) {
     for (int i = 0; i < 40000; ++i) {
         r = r * 1664525u + 1013904223u;
         slot.save_unitForSave.push_back({static_cast<std::int32_t>(r >> 25),
-                                         static_cast<std::int32_t>((r >> 18) & 127), 11,
-                                         static_cast<std::int32_t>(r & 0xffff), 5});
+                                         static_cast<std::int32_t>((r >> 18) & 127), SavedEnum{11},
+                                         static_cast<std::int32_t>(r & 0xffff), SavedEnum{5}});
     }
     return slot;
 }

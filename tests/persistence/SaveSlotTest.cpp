@@ -12,6 +12,7 @@
 #include "persistence/Serializer.h"
 #include "platform/Files.h"
 #include "platform/Time.h"
+#include "support/OldLayoutSlot.h"
 
 namespace regolith {
 namespace {
@@ -35,12 +36,12 @@ SaveSlot PlainSlot(std::int32_t size) {
     }
     NodeForSave& flag = slot.save_nodeForSave[static_cast<std::size_t>(20 * size + 30)];
     flag.mo = 1;
-    flag.mot = 5;
-    flag.s = 5;
+    flag.mot = SavedEnum{5};
+    flag.s = SavedEnum{5};
     flag.id = 4;
     flag.basesConfigs = {1, 2};
     flag.basesConfigsCenters = {{20.5f, 0, 30.5f}, {36.5f, 0, 30.5f}};
-    slot.save_unitForSave.push_back({10, 3, 11, 2, 5});
+    slot.save_unitForSave.push_back({10, 3, SavedEnum{11}, 2, SavedEnum{5}});
     slot.save_dinamitesForSave.push_back({5, 6});
     slot.save_minesForSave.push_back({7, 8});
     slot.save_slurmMinesForSave.push_back({9, 10});
@@ -88,6 +89,108 @@ TEST(SaveSlot, RecordsKeepTheirLayout) {
     EXPECT_EQ(bytes[list + 7], 0x40);
 }
 
+// Hex digits in pairs; spaces only group them.
+std::vector<std::uint8_t> FromHex(std::string hex) {
+    std::erase(hex, ' ');
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
+// One node with every field set: each enumeration (t, mot, s, bt, ct, wallType, turretType) a
+// nested 4-byte value, each integer raw.
+NodeForSave FullNode() {
+    NodeForSave n;
+    n.x = 1;
+    n.z = 2;
+    n.t = SavedEnum{3};
+    n.mo = 1;
+    n.mot = SavedEnum{5};
+    n.s = SavedEnum{6};
+    n.bt = SavedEnum{1};
+    n.bsId = 7;
+    n.id = 8;
+    n.ownerFlagId = 9;
+    n.ct = SavedEnum{1};
+    n.stoneSize = 2;
+    n.wallType = SavedEnum{5};
+    n.turretType = SavedEnum{1};
+    n.canSetSpawnerOrFlagSave = n.dangerZoneSave = n.stoneNodeSave = true;
+    n.basesConfigs = {4};
+    n.basesConfigsCenters = {{1.5f, 0.0f, 2.5f}};
+    n.pixelId = 130;
+    return n;
+}
+
+// Bytes written out by hand from the record layout: 00 (not null), 00 (no inheritance), the field
+// count, then id and value per field; an enumeration with id 2 and value 3 is 02 04000000 03000000.
+TEST(SaveSlot, EveryRecordKeepsItsBytes) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string hex;
+    };
+    const Case cases[] = {
+        {"empty node", Plain(NodeForSave{}),
+         "00 00 14  00 00000000  01 00000000  02 04000000 00000000  03 00000000  04 04000000 00000000"
+         "  05 04000000 00000000  06 04000000 00000000  07 00000000  08 00000000  09 00000000"
+         "  0a 04000000 00000000  0b 00000000  0c 04000000 00000000  0d 04000000 00000000"
+         "  0e 00  0f 00  10 00  11 03000000 00 0000  12 03000000 00 0000  13 00000000"},
+        {"node with every field", Plain(FullNode()),
+         "00 00 14  00 01000000  01 02000000  02 04000000 03000000  03 01000000  04 04000000 05000000"
+         "  05 04000000 06000000  06 04000000 01000000  07 07000000  08 08000000  09 09000000"
+         "  0a 04000000 01000000  0b 02000000  0c 04000000 05000000  0d 04000000 01000000"
+         "  0e 01  0f 01  10 01  11 0b000000 00 0100 04000000 04000000"
+         "  12 13000000 00 0100 0c000000 0000c03f 00000000 00002040  13 82000000"},
+        {"unit", Plain(UnitForSave{10, 3, SavedEnum{13}, 4, SavedEnum{5}}),
+         "00 00 05  00 0a000000  01 03000000  02 04000000 0d000000  03 04000000  04 04000000 05000000"},
+        {"floor skill", Plain(FloorGodSkillForSave{5, 6}), "00 00 02  00 05000000  01 06000000"},
+        {"meet point", Plain(MeetPointForSave{7, 8, SavedEnum{9}}),
+         "00 00 03  00 07000000  01 08000000  02 04000000 09000000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.bytes, FromHex(c.hex)) << c.name;
+    }
+    // The empty node: 128 bytes, and 132 with its length in the node list.
+    EXPECT_EQ(Plain(NodeForSave{}).size(), 128u);
+}
+
+TEST(SaveSlot, AWrittenSlotKeepsEveryEnumeration) {
+    SaveSlot slot = PlainSlot(128);
+    NodeAt(slot, 9, 9) = FullNode();
+    NodeAt(slot, 9, 9).x = 9;
+    NodeAt(slot, 9, 9).z = 9;
+    NodeAt(slot, 9, 9).pixelId = 9 * 128 + 9;
+    NodeAt(slot, 9, 9).mot = SavedEnum{2};
+    NodeAt(slot, 9, 9).basesConfigs.clear();
+    NodeAt(slot, 9, 9).basesConfigsCenters.clear();
+    NodeAt(slot, 3, 4).t = SavedEnum{-7};
+    NodeAt(slot, 3, 4).s = SavedEnum{2147483647};
+    slot.save_unitForSave.push_back({1, 1, SavedEnum{29}, -1, SavedEnum{14}});
+    slot.save_meetPointsForSave.push_back({2, 2, SavedEnum{12}});
+    auto file = SaveSlotFiles::Encode(slot);
+    ASSERT_TRUE(file.ok()) << file.error;
+    auto back = SaveSlotFiles::DecodeSlot(file.value);
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_TRUE(*back.value == slot);
+}
+
+TEST(SaveSlot, ASlotOfTheOldLayoutReadsAsDamaged) {
+    for (const std::int32_t surface : {0, 1, 4, 6}) {
+        SaveSlot slot = PlainSlot(128);
+        for (NodeForSave& node : slot.save_nodeForSave) {
+            node.t = static_cast<SavedEnum>(surface);
+        }
+        std::vector<std::uint8_t> file = oldlayout::FileOf(slot);
+        ASSERT_FALSE(file.empty());
+        auto read = SaveSlotFiles::DecodeSlot(file);
+        EXPECT_FALSE(read.ok()) << "surface " << surface;
+        EXPECT_EQ(read.value, nullptr);
+    }
+}
+
 TEST(SaveSlot, A512MapUsesTheLongCountAndComesBackWhole) {
     const SaveSlot slot = PlainSlot(512);
     const std::vector<std::uint8_t> bytes = Plain(slot);
@@ -132,7 +235,7 @@ TEST(SaveSlot, ChecksRefuseDamagedRecords) {
          [](SaveSlot& s) {
              NodeForSave& base = NodeAt(s, 40, 40);
              base.mo = 1;
-             base.mot = 2;
+             base.mot = SavedEnum{2};
              base.id = 1 << 30;
          },
          "an id outside"},
@@ -140,7 +243,7 @@ TEST(SaveSlot, ChecksRefuseDamagedRecords) {
          [](SaveSlot& s) {
              NodeForSave& base = NodeAt(s, 40, 40);
              base.mo = 1;
-             base.mot = 2;
+             base.mot = SavedEnum{2};
              base.id = 3;
              base.ownerFlagId = -5;
          },
@@ -168,11 +271,11 @@ TEST(SaveSlot, ChecksRefuseDamagedRecords) {
 
 TEST(SaveSlot, UnknownKindsAndSidesAreLeftToTheRestore) {
     SaveSlot slot = PlainSlot(128);
-    NodeAt(slot, 1, 1).t = 99;
+    NodeAt(slot, 1, 1).t = SavedEnum{99};
     NodeAt(slot, 2, 2).mo = 1;
-    NodeAt(slot, 2, 2).mot = 42;
-    slot.save_unitForSave[0].faction = 77;
-    slot.save_unitForSave[0].unitName = 6;
+    NodeAt(slot, 2, 2).mot = SavedEnum{42};
+    slot.save_unitForSave[0].faction = SavedEnum{77};
+    slot.save_unitForSave[0].unitName = SavedEnum{6};
     EXPECT_EQ(SaveSlotFiles::Validate(slot), "");
 }
 

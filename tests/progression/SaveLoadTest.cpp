@@ -211,7 +211,7 @@ TEST_F(SaveLoad, LoadingGoesThroughTheBlindAndRebuildsTheSlot) {
     const PathFinding& pf = *game->world().pathFinding;
     for (const NodeForSave& node : saved->save_nodeForSave) {
         const Node& live = *pf.pathfindingGrid->GetNodeAt(node.x, node.z);
-        ASSERT_EQ(static_cast<int>(live.nodeType->nodeSurfaceName), node.t) << node.x << "," << node.z;
+        ASSERT_EQ(ToSaved(live.nodeType->nodeSurfaceName), node.t) << node.x << "," << node.z;
     }
 }
 
@@ -246,7 +246,7 @@ TEST_F(SaveLoad, TheMenuListsTheSlotsAndLoadsOne) {
     HeadlessGame game(HeadlessGame::kDashboard);
     game.Frames(1);
     SaveSlot slot = PlainSlot(256);
-    savetest::NodeAt(slot, 7, 9).t = static_cast<std::int32_t>(Node::NodeSurfaceName::darkExploded);
+    savetest::NodeAt(slot, 7, 9).t = ToSaved(Node::NodeSurfaceName::darkExploded);
     WriteSlotFiles(3, slot, NameOf("11.30-21:15", 6));
     WriteSlotFiles(5, slot, NameOf("11.30-21:16", 4));
     game.scenes().LoadScene(HeadlessGame::kDashboard);
@@ -301,7 +301,7 @@ TEST_F(SaveLoad, ReadyMadeMapThirteenLoadsFromTheGameData) {
     std::filesystem::create_directory_symlink(std::filesystem::path(Application::dataPath()) / "locales",
                                               data / "locales");
     SaveSlot map = PlainSlot(384);
-    savetest::NodeAt(map, 100, 100).t = static_cast<std::int32_t>(Node::NodeSurfaceName::slurmGround);
+    savetest::NodeAt(map, 100, 100).t = ToSaved(Node::NodeSurfaceName::slurmGround);
     ASSERT_TRUE(SaveSlotFiles::WriteRecord((data / "maps" / "map13").string(), map).ok());
     Application::SetDataPath(data.string());
     {

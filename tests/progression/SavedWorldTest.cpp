@@ -39,9 +39,9 @@ using savetest::PlainSlot;
 using Surface = Node::NodeSurfaceName;
 using UnitName = BasicUnit::UnitName;
 
-constexpr std::int32_t kHumansBlue = static_cast<std::int32_t>(FactionName::humansBlue);
-constexpr std::int32_t kMutantsBlue = static_cast<std::int32_t>(FactionName::mutantsBlue);
-constexpr std::int32_t kNeutralFlag = static_cast<std::int32_t>(FactionName::neutralFlag);
+constexpr SavedEnum kHumansBlue = ToSaved(FactionName::humansBlue);
+constexpr SavedEnum kMutantsBlue = ToSaved(FactionName::mutantsBlue);
+constexpr SavedEnum kNeutralFlag = ToSaved(FactionName::neutralFlag);
 
 // The game scene loads again with the slot handed in and runs its first frame.
 void RestoreInto(HeadlessGame& game, const SaveSlot& slot) {
@@ -58,18 +58,18 @@ void RestoreInto(HeadlessGame& game, const SaveSlot& slot) {
 SaveSlot Restorable(SaveSlot slot) {
     slot.save_slotName.clear();
     for (NodeForSave& node : slot.save_nodeForSave) {
-        const auto kind = static_cast<MapObjectType>(node.mot);
+        const auto kind = static_cast<MapObjectType>(ValueOf(node.mot));
         if (node.mo == 1 && (kind == MapObjectType::tree || kind == MapObjectType::neutralSpawner)) {
             node.mo = 0;
-            node.mot = 0;
+            node.mot = SavedEnum{0};
         }
     }
     std::vector<UnitForSave> units;
     for (UnitForSave unit : slot.save_unitForSave) {
-        if (unit.unitName == static_cast<std::int32_t>(UnitName::zombieMiniScorpion)) {
-            unit.unitName = static_cast<std::int32_t>(UnitName::zombieScorpion);
+        if (unit.unitName == ToSaved(UnitName::zombieMiniScorpion)) {
+            unit.unitName = ToSaved(UnitName::zombieScorpion);
         }
-        if (BattleSetup::KindFromText(BattleSetup::KindToText(static_cast<UnitName>(unit.unitName)))) {
+        if (BattleSetup::KindFromText(BattleSetup::KindToText(static_cast<UnitName>(ValueOf(unit.unitName))))) {
             units.push_back(unit);
         }
     }
@@ -90,8 +90,8 @@ void ExpectSameWorld(const SaveSlot& expected, const SaveSlot& actual) {
         const NodeForSave& b = actual.save_nodeForSave[i];
         if (!(a == b)) {
             ++shown;
-            ADD_FAILURE() << "node " << a.x << "," << a.z << ": t " << a.t << "/" << b.t << " mo " << a.mo
-                          << "/" << b.mo << " mot " << a.mot << "/" << b.mot << " s " << a.s << "/" << b.s
+            ADD_FAILURE() << "node " << a.x << "," << a.z << ": t " << ValueOf(a.t) << "/" << ValueOf(b.t) << " mo " << a.mo
+                          << "/" << b.mo << " mot " << ValueOf(a.mot) << "/" << ValueOf(b.mot) << " s " << ValueOf(a.s) << "/" << ValueOf(b.s)
                           << " id " << a.id << "/" << b.id << " layouts " << a.basesConfigs.size() << "/"
                           << b.basesConfigs.size() << " flag " << a.canSetSpawnerOrFlagSave << "/"
                           << b.canSetSpawnerOrFlagSave << " danger " << a.dangerZoneSave << "/"
@@ -154,7 +154,7 @@ void RoundTrip(int size, int seconds) {
     const auto count = [&](MapObjectType kind) {
         return std::count_if(
             saved->save_nodeForSave.begin(), saved->save_nodeForSave.end(),
-            [kind](const NodeForSave& n) { return n.mo == 1 && n.mot == static_cast<int>(kind); });
+            [kind](const NodeForSave& n) { return n.mo == 1 && n.mot == ToSaved(kind); });
     };
     ASSERT_GE(count(MapObjectType::flag), 3);
     ASSERT_GE(count(MapObjectType::stone) + count(MapObjectType::resStones), 1);
@@ -188,14 +188,14 @@ TEST(SavedWorld, BattleOn512ComesBackAsSaved) {
 // One of each thing a slot can hold, on plain ground of 128.
 SaveSlot ObjectsSlot() {
     SaveSlot slot = PlainSlot(128);
-    NodeAt(slot, 10, 10).t = static_cast<std::int32_t>(Surface::darkMoonGround);
-    NodeAt(slot, 11, 10).t = static_cast<std::int32_t>(Surface::slurmGround);
-    NodeAt(slot, 12, 10).t = static_cast<std::int32_t>(Surface::lightExploded);
-    NodeAt(slot, 13, 10).t = 99;
+    NodeAt(slot, 10, 10).t = ToSaved(Surface::darkMoonGround);
+    NodeAt(slot, 11, 10).t = ToSaved(Surface::slurmGround);
+    NodeAt(slot, 12, 10).t = ToSaved(Surface::lightExploded);
+    NodeAt(slot, 13, 10).t = SavedEnum{99};
     const auto base = [&](int x, int z, int id, int owner) {
         NodeForSave& n = NodeAt(slot, x, z);
         n.mo = 1;
-        n.mot = static_cast<int>(MapObjectType::building);
+        n.mot = ToSaved(MapObjectType::building);
         n.s = kHumansBlue;
         n.id = id;
         n.ownerFlagId = owner;
@@ -204,45 +204,45 @@ SaveSlot ObjectsSlot() {
     base(44, 40, 9, 2);
     NodeForSave& flag = NodeAt(slot, 40, 50);
     flag.mo = 1;
-    flag.mot = static_cast<int>(MapObjectType::flag);
+    flag.mot = ToSaved(MapObjectType::flag);
     flag.s = kHumansBlue;
     flag.id = 2;
     flag.basesConfigs = {1, 0, 1};
     flag.basesConfigsCenters = {{40.5f, 0, 50.5f}, {56.5f, 0, 50.5f}, {40.5f, 0, 66.5f}};
     NodeForSave& neutral = NodeAt(slot, 90, 90);
     neutral.mo = 1;
-    neutral.mot = static_cast<int>(MapObjectType::flag);
+    neutral.mot = ToSaved(MapObjectType::flag);
     neutral.s = kNeutralFlag;
     neutral.id = 5;
     neutral.basesConfigs = {0};
     neutral.basesConfigsCenters = {{90.5f, 0, 90.5f}};
     NodeForSave& pebble = NodeAt(slot, 80, 20);
     pebble.mo = 1;
-    pebble.mot = static_cast<int>(MapObjectType::stone);
+    pebble.mot = ToSaved(MapObjectType::stone);
     pebble.stoneNodeSave = true;
     NodeForSave& lost = NodeAt(slot, 90, 60);
     lost.mo = 1;
-    lost.mot = static_cast<int>(MapObjectType::flag);
-    lost.s = 77;
+    lost.mot = ToSaved(MapObjectType::flag);
+    lost.s = SavedEnum{77};
     lost.id = 40;
     NodeForSave& tower = NodeAt(slot, 30, 30);
     tower.mo = 1;
-    tower.mot = static_cast<int>(MapObjectType::wall);
+    tower.mot = ToSaved(MapObjectType::wall);
     tower.s = kHumansBlue;
-    tower.wallType = static_cast<int>(WallType::bigTower);
+    tower.wallType = ToSaved(WallType::bigTower);
     NodeForSave& turret = NodeAt(slot, 32, 30);
     turret.mo = 2;
     turret.s = kHumansBlue;
     NodeForSave& tree = NodeAt(slot, 70, 70);
     tree.mo = 1;
-    tree.mot = static_cast<int>(MapObjectType::tree);
+    tree.mot = ToSaved(MapObjectType::tree);
     NodeForSave& crystal = NodeAt(slot, 72, 70);
     crystal.mo = 1;
-    crystal.mot = static_cast<int>(MapObjectType::cristall);
-    slot.save_unitForSave = {{60, 60, static_cast<int>(UnitName::zombieMiniScorpion), 0, kMutantsBlue},
-                             {61, 60, static_cast<int>(UnitName::alienPistol), 0, kHumansBlue},
-                             {62, 60, static_cast<int>(UnitName::humanSniper), 9, kHumansBlue},
-                             {63, 60, static_cast<int>(UnitName::humanSniper), 0, 77}};
+    crystal.mot = ToSaved(MapObjectType::cristall);
+    slot.save_unitForSave = {{60, 60, ToSaved(UnitName::zombieMiniScorpion), 0, kMutantsBlue},
+                             {61, 60, ToSaved(UnitName::alienPistol), 0, kHumansBlue},
+                             {62, 60, ToSaved(UnitName::humanSniper), 9, kHumansBlue},
+                             {63, 60, ToSaved(UnitName::humanSniper), 0, SavedEnum{77}}};
     slot.save_dinamitesForSave = {{20, 20}, {20, 21}, {20, 22}, {20, 23}};
     return slot;
 }
@@ -300,7 +300,7 @@ TEST(SavedWorld, RestoreRebuildsEachKindAndRelinksIds) {
     const auto* crystal = dynamic_cast<const StoneRes*>(objectAt(72, 70));
     ASSERT_NE(crystal, nullptr) << "a crystal comes back";
     EXPECT_TRUE(crystal->crystal);
-    EXPECT_EQ(NodeAt(*WorldSnapshot::Take(world), 72, 70).mot, static_cast<int>(MapObjectType::cristall));
+    EXPECT_EQ(NodeAt(*WorldSnapshot::Take(world), 72, 70).mot, ToSaved(MapObjectType::cristall));
     ASSERT_NE(objectAt(30, 30), nullptr);
     EXPECT_EQ(objectAt(30, 30)->walltype, WallType::bigTower);
     EXPECT_EQ(objectAt(30, 30)->factionName, FactionName::humansBlue);
@@ -327,7 +327,8 @@ TEST(SavedWorld, RestoreRebuildsEachKindAndRelinksIds) {
     const int scorpion = static_cast<int>(probe.GetComponent<BasicUnit>()->unitName);
     world.scene().Destroy(probe);
     EXPECT_EQ(units, (std::multiset<std::pair<int, int>>{
-                         {scorpion, kMutantsBlue}, {static_cast<int>(UnitName::humanSniper), kHumansBlue}}));
+                         {scorpion, ValueOf(kMutantsBlue)},
+                         {static_cast<int>(UnitName::humanSniper), ValueOf(kHumansBlue)}}));
 
     // Floor objects stand on their nodes, each turned on its own.
     ASSERT_EQ(objects.dinamites.size(), 4u);

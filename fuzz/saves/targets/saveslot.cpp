@@ -17,12 +17,12 @@ regolith::SaveSlot Sample() {
     }
     regolith::NodeForSave& flag = slot.save_nodeForSave[1];
     flag.mo = 1;
-    flag.mot = 5;
-    flag.s = 5;
+    flag.mot = regolith::SavedEnum{5};
+    flag.s = regolith::SavedEnum{5};
     flag.id = 2;
     flag.basesConfigs = {0, 1};
     flag.basesConfigsCenters = {{0.5f, 0, 1.5f}, {16.5f, 0, 1.5f}};
-    slot.save_unitForSave.push_back({10, 3, 11, 2, 5});
+    slot.save_unitForSave.push_back({10, 3, regolith::SavedEnum{11}, 2, regolith::SavedEnum{5}});
     slot.save_dinamitesForSave.push_back({5, 6});
     slot.save_minesForSave.push_back({7, 8});
     slot.save_slurmMinesForSave.push_back({9, 10});

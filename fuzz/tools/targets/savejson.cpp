@@ -54,15 +54,15 @@ std::vector<regolith::fuzz::Seed> RegolithFuzzSeeds() {
     node.x = 3;
     node.z = 4;
     node.mo = 1;
-    node.mot = 5;
-    node.s = 5;
+    node.mot = regolith::SavedEnum{5};
+    node.s = regolith::SavedEnum{5};
     node.id = 2;
     node.basesConfigs = {0, 7};
     node.basesConfigsCenters = {{3.5f, 0.0f, 4.5f}, {-1.25f, 2e-7f, 1e30f}};
     node.canSetSpawnerOrFlagSave = true;
     node.pixelId = 3 * 128 + 4;
     slot.save_nodeForSave.push_back(node);
-    slot.save_unitForSave.push_back({10, 3, 11, 4, 5});
+    slot.save_unitForSave.push_back({10, 3, regolith::SavedEnum{11}, 4, regolith::SavedEnum{5}});
     slot.save_minesForSave.push_back({-2147483647 - 1, 2147483647});
     const std::string valid = regolith::SaveJson::Write(slot);
     std::string nan = valid;

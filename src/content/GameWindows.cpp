@@ -133,7 +133,7 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
     // Base control: what the guards and turret switches of the settings do.
     c.baseControlWindow =
         &windows.AddWindow("BaseControlWindow", "baseControlTitle", WindowSide::toToMinus60Window,
-                           kWindowSize, [&c] { c.HideAllWindows(); });
+                           kWindowSize, [&c] { c.HideBaseControlWindow(); });
     windows.AddParagraph("BaseControlText", "baseControlText", c.baseControlWindow->transform(),
                          {0.0f, -80.0f}, kWindowSize - Vector2{80.0f, 120.0f});
 
@@ -177,7 +177,7 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
             {"OpenInfoButton", "infoTitle", &WindowsController::SwitchInfoWindow},
             {"OpenRulesButton", "rulesTitle", &WindowsController::SwitchRulesControlWindow},
             {"OpenLinksButton", "linksTitle", &WindowsController::SwitchLinksWindow},
-            {"OpenBaseControlButton", "baseControlTitle", nullptr},
+            {"OpenBaseControlButton", "baseControlTitle", &WindowsController::SwitchBaseControlWindow},
             {"OpenMeetControlButton", "meetControlTitle", &WindowsController::SwitchMeetControlWindow},
             {"OpenLoadSaveButton", "loadSaveTitle", &WindowsController::SwitchLoadSaveControlWindow},
             {"OpenBugReportButton", "bugReportTitle", &WindowsController::SwitchBugReportWindow},
@@ -185,18 +185,7 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
         int i = 0;
         for (const Link& l : links) {
             const Vector2 at{-300.0f + 120.0f * float(i % 6), -320.0f - 70.0f * float(i / 6)};
-            std::function<void()> open;
-            if (l.open != nullptr) {
-                open = [&c, f = l.open] { (c.*f)(); };
-            } else {
-                // No operation of its own: it opens like the others, closing what is open.
-                open = [&c] {
-                    if (!c.baseControlWindow->ifShowed) {
-                        c.HideAnotherWindows(c.baseControlWindow);
-                        c.baseControlWindow->OpenCloseWindow();
-                    }
-                };
-            }
+            std::function<void()> open = [&c, f = l.open] { (c.*f)(); };
             windows.AddTextButton(l.name, l.key, body, at, {114.0f, 60.0f}, std::move(open), 18);
             ++i;
         }

@@ -20,6 +20,7 @@
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -43,6 +44,8 @@ constexpr float kStripHeight = 84.0f;
 // Room kept free at the right for the camera turn buttons.
 constexpr float kRightMargin = 200.0f;
 constexpr float kPanelY = 222.0f;
+// Space between the last category and the tools that stand beside the categories.
+constexpr float kStandAloneGap = 16.0f;
 constexpr Vector2 kLowerLeft{0.0f, 0.0f};
 constexpr Vector2 kMiddleLeft{0.0f, 0.5f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
@@ -225,7 +228,6 @@ UiButton& AddTool(Scene& scene, Transform& parent, const ToolIcons& icons, Categ
           Vector2(kButton, kButton));
     Image& bg = o.AddComponent<Image>();
     bg.sprite = &icons.buttonBg;
-    o.AddComponent<CanvasGroup>();
     auto& button = o.AddComponent<UiButton>();
     button.uIButtonName = tool.name;
     button.buttonSide = tool.side;
@@ -291,6 +293,7 @@ void BuildToolBar(Scene& scene, World& world, InterfaceBuilder& ui) {
     RectTransform& content =
         Place(contentObject, kMiddleLeft, kMiddleLeft, Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
     controls.buttonContentSize = &content;
+    viewportObject.AddComponent<RectMask2D>();
     auto& scroller = viewportObject.AddComponent<ToolStripScroller>();
     scroller.viewport = &viewport;
     scroller.content = &content;
@@ -313,15 +316,25 @@ void BuildToolBar(Scene& scene, World& world, InterfaceBuilder& ui) {
         AddIconChild(scene, catObject, icons.Icon(std::string("category") + CategoryText(cat.category)),
                      kIcon);
 
-        // Its tools: in the scrolling row, or (the settings tools) fixed at the strip's start.
-        Transform& parent =
-            cat.category == Category::settings ? viewportObject.transform() : contentObject.transform();
-        if (cat.sides.empty()) {
+        // The settings tools (taking control of a unit) stand on the bottom row after the categories,
+        // always in view; the others fill the scrolling strip.
+        if (cat.category == Category::settings) {
             for (std::size_t t = 0; t < cat.tools.size(); ++t) {
-                AddTool(scene, parent, icons, cat.category, cat.tools[t], t);
+                UiButton& tool = AddTool(scene, canvas, icons, cat.category, cat.tools[t], 0);
+                RectTransform& r = *tool.gameObject().GetComponent<RectTransform>();
+                r.anchorMin = r.anchorMax = kLowerLeft;
+                r.anchoredPosition =
+                    Vector2(46.0f + float(categories.size() + t) * kStep + kStandAloneGap, kRowY);
             }
             continue;
         }
+        if (cat.sides.empty()) {
+            for (std::size_t t = 0; t < cat.tools.size(); ++t) {
+                AddTool(scene, contentObject.transform(), icons, cat.category, cat.tools[t], t);
+            }
+            continue;
+        }
+        Transform& parent = contentObject.transform();
         for (std::size_t s = 0; s < cat.sides.size(); ++s) {
             const FactionName side = cat.sides[s];
             UiButton& change = AddTool(scene, parent, icons, cat.category, {Name::changeFaction, side}, 0);

@@ -118,7 +118,7 @@ UnitControlRig& AddUnitControlInterface(Scene& scene, World& world, InterfaceBui
     rig.world = &world;
     for (const char* name :
          {"ToolStrip", "ToolDescription", "BrushPanel", "humansCategory", "aliensCategory", "zombiesCategory",
-          "paintCategory", "godSkillsCategory", "mapObjectsCategory", "settingsCategory"}) {
+          "paintCategory", "godSkillsCategory", "mapObjectsCategory", "settingsCategory", "unitControl"}) {
         if (GameObject* panel = scene.Find(name)) {
             rig.toolPanels.push_back(panel);
         }

@@ -72,11 +72,7 @@ void ButtonController::DeactivateAllButtons() {
             }
         }
     }
-    for (GameObject* o : settingsButtons) {
-        if (o != nullptr) {
-            o->SetActive(false);
-        }
-    }
+    // The settings tools stand beside the categories and stay in view whatever strip is open.
 }
 
 void ButtonController::ActivateSettingButtons() {

@@ -1,6 +1,7 @@
 #include "godpowers/CameraMovement.h"
 
 #include <cmath>
+#include <functional>
 
 #include "core/SystemConfig.h"
 #include "core/UiClick.h"
@@ -105,6 +106,12 @@ bool CameraMovement::GlobalInputAllowed() const {
     return world->godFinger == nullptr || world->godFinger->fingerState != GodFinger::FingerState::paint;
 }
 
+bool CameraMovement::FingerHoldsTheDrag() const {
+    // With a unit tool a held finger streams units; a pinch and the wheel still zoom.
+    return world != nullptr && world->godFinger != nullptr &&
+           world->godFinger->fingerState == GodFinger::FingerState::unitSpawn;
+}
+
 void CameraMovement::GlobalView() {
     if (GlobalInputAllowed()) {
         TouchPath();
@@ -120,7 +127,15 @@ void CameraMovement::Tilt() {
         return;
     }
     const Quaternion goal = Quaternion::Euler(target.pitch, 0.0f, 0.0f);
-    tilter->SetLocalRotation(Quaternion::Slerp(tilter->localRotation(), goal, 4.0f * Time::deltaTime()));
+    const auto tilt = [this, goal] {
+        tilter->SetLocalRotation(Quaternion::Slerp(tilter->localRotation(), goal, 4.0f * Time::deltaTime()));
+    };
+    // The tilt that follows a zoom into another band turns about the ground under the zoom's focus too.
+    if (hasZoomFocus_) {
+        KeepGroundUnder(zoomFocus_, tilt);
+    } else {
+        tilt();
+    }
     // The tilter's own pitch, not its world rotation: once the rotor has turned, the world
     // rotation's x component no longer reaches the window and the tilt would never finish.
     // The 60 degree window starts exactly at the target, so a tilt coming up from 30 degrees
@@ -137,9 +152,9 @@ void CameraMovement::TouchPath() {
         return;
     }
     const int touches = Input::touchCount();
-    if (touches == 1) {
+    if (touches == 1 && !FingerHoldsTheDrag()) {
         Drag(Input::GetTouch(0).position, scanOldRay, oldRayPos, mobileMoveSpeed);
-    } else if (touches >= 2) {
+    } else if (touches >= 1) {
         scanOldRay = true;
     } else {
         oldRayPos = Vector3::zero();
@@ -156,10 +171,10 @@ void CameraMovement::TouchPath() {
         const float d = before - Vector2::Distance(a.position, b.position);
         if (std::fabs(d) > minMovement && (StrictlyInside(a.deltaPosition.y, maxMovementY) ||
                                            StrictlyInside(b.deltaPosition.y, maxMovementY))) {
-            cam->transform().Translate(Vector3::forward() * (d / height * -1080.0f * smoot * mobileZoomSpeed),
-                                       Space::Self);
-            ClampZoom();
-            MiniMapSwitch(cam->transform().localPosition().z);
+            // In proportion to the height, so a pinch covers the near and the far zooms alike.
+            const float z = cam->transform().localPosition().z;
+            const float step = d / height * -1080.0f * smoot * mobileZoomSpeed * (-z / kZoomReference);
+            ZoomAbout((a.position + b.position) * 0.5f, z + step);
         }
     }
     if (rotate && a.position.x != b.position.x) {
@@ -179,7 +194,7 @@ void CameraMovement::PointerPath() {
     if (!editorMovement || Input::touchCount() > 0) {
         return;
     }
-    if (Input::GetMouseButton(0)) {
+    if (Input::GetMouseButton(0) && !FingerHoldsTheDrag()) {
         Drag(Vector2(Input::mousePosition()), editorScanOldRay, editorOldRayPos, editorMoveSpeed);
     }
     if (Input::GetMouseButtonUp(0)) {
@@ -188,19 +203,13 @@ void CameraMovement::PointerPath() {
     }
     if (zoom && cam != nullptr) {
         const float wheel = Input::mouseScrollDelta().y;
+        // Each notch moves the camera by a share of its height, so a few notches cross the whole band.
+        const float notch = 1.0f + editorZoomSpeed * kWheelShare;
         const float z = cam->transform().localPosition().z;
-        bool moved = false;
         if (wheel < 0.0f && z > -maxZoom) {
-            cam->transform().Translate(Vector3::back() * editorZoomSpeed, Space::Self);
-            moved = true;
+            ZoomAbout(Vector2(Input::mousePosition()), z * notch);
         } else if (wheel > 0.0f && z < -minZoom) {
-            cam->transform().Translate(Vector3::forward() * editorZoomSpeed, Space::Self);
-            moved = true;
-        }
-        if (moved) {
-            // A whole wheel step may overshoot a limit; the limits hold for the wheel as for a pinch.
-            ClampZoom();
-            MiniMapSwitch(cam->transform().localPosition().z);
+            ZoomAbout(Vector2(Input::mousePosition()), z / notch);
         }
     }
     if (rotate && Input::GetMouseButton(1)) {
@@ -240,6 +249,7 @@ void CameraMovement::Drag(Vector2 screenPoint, bool& scan, Vector3& anchor, floa
         anchor = hit;
         scan = false;
     }
+    hasZoomFocus_ = false;
     transform().Translate({-(hit.x - anchor.x) * smoot * speed, 0.0f, -(hit.z - anchor.z) * smoot * speed},
                           Space::Self);
     ClampRig();
@@ -251,6 +261,28 @@ void CameraMovement::ClampRig() {
     p.z = Mathf::Clamp(p.z, minYpos, maxYpos);
     p.y = 0.0f;
     transform().SetPosition(p);
+}
+
+void CameraMovement::ZoomAbout(Vector2 focus, float z) {
+    zoomFocus_ = focus;
+    hasZoomFocus_ = true;
+    KeepGroundUnder(focus, [this, z] {
+        cam->transform().SetLocalPosition({0.0f, 0.0f, z});
+        ClampZoom();
+    });
+    MiniMapSwitch(cam->transform().localPosition().z);
+}
+
+void CameraMovement::KeepGroundUnder(Vector2 focus, const std::function<void()>& change) {
+    Vector3 before;
+    const bool seen = GroundUnder(focus, before);
+    change();
+    Vector3 after;
+    if (seen && GroundUnder(focus, after)) {
+        transform().SetPosition(transform().position() +
+                                Vector3(before.x - after.x, 0.0f, before.z - after.z));
+        ClampRig();
+    }
 }
 
 void CameraMovement::ClampZoom() {

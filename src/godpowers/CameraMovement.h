@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/Component.h"
@@ -65,6 +66,10 @@ public:
     bool onRotate = false;
 
     static constexpr float kTurnSeconds = 0.5f;
+    // A wheel notch moves the camera by editorZoomSpeed times this share of its height.
+    static constexpr float kWheelShare = 0.15f;
+    // The height at which a pinch zooms at mobileZoomSpeed; nearer it zooms slower, farther faster.
+    static constexpr float kZoomReference = 40.0f;
     static constexpr float kTiltArrivedDegrees = 0.1f;
 
     void Awake() override;
@@ -99,10 +104,19 @@ private:
     void Drag(Vector2 screenPoint, bool& scan, Vector3& anchor, float speed);
     void ClampRig();
     void ClampZoom();
+    bool FingerHoldsTheDrag() const;
+    // Moves the camera to local z (within the limits), keeping the ground under the screen point there.
+    void ZoomAbout(Vector2 focus, float z);
+    // Runs a change of the view, then slides the rig so the ground under `focus` is back under it.
+    void KeepGroundUnder(Vector2 focus, const std::function<void()>& change);
     void Turn(float degrees);
     void TurnBy90(float degrees);
     void RotateDone() { onRotate = false; }
     void ShowMiniMap(bool show);
+
+    // The screen point the last zoom kept still, until the next drag.
+    Vector2 zoomFocus_;
+    bool hasZoomFocus_ = false;
 };
 
 }  // namespace regolith

@@ -33,8 +33,12 @@
 #include "platform/Transform.h"
 #include "platform/UIPointerDispatcher.h"
 #include "platform/UIRaycast.h"
+#include "presentation/LocalizedTextManager.h"
 #include "presentation/SoundLibrary.h"
+#include "presentation/UIController.h"
+#include "presentation/UiWindow.h"
 #include "presentation/VFXController.h"
+#include "presentation/WindowsController.h"
 #include "units/BasicUnit.h"
 #include "units/Faction.h"
 #include "units/UnitController.h"
@@ -122,10 +126,20 @@ bool GodFinger::ScreenToNode(Vector2 p, int& x, int& z) {
 void GodFinger::FingerOneTouch() {
     if (UI::PrimaryDown()) {
         pressTracked_ = !PressOnInterface();
+        streamed_ = 0;
+        streamDue_ = 0;
         if (pressTracked_) {
             clickStart = Time::unscaledTime();
             clickStartFrame_ = Time::frameCount();
         }
+    }
+    // A second finger makes the press a pinch or a twist: neither a tap nor a stream.
+    if (Input::touchCount() >= 2) {
+        pressTracked_ = false;
+    }
+    if (pressTracked_ && fingerState == FingerState::unitSpawn && PrimaryHeld() && !UI::PrimaryUp() &&
+        HeldPastATap()) {
+        StreamUnits();
     }
     if (!UI::PrimaryUp()) {
         return;
@@ -155,7 +169,7 @@ void GodFinger::FingerOneTouch() {
             SpawnUnitAt(x, z);
             break;
         case FingerState::unitControl:
-            ControlUnitUnderRay();
+            ControlUnitNear(PointerPosition());
             break;
         case FingerState::godSkill:
             DropGodSkillAt(x, z);
@@ -168,15 +182,49 @@ void GodFinger::FingerOneTouch() {
     }
 }
 
-void GodFinger::SpawnUnitAt(int x, int z) {
+bool GodFinger::HeldPastATap() const {
+    return Time::unscaledTime() - clickStart >= clickSec && Time::frameCount() - clickStartFrame_ > 1;
+}
+
+void GodFinger::StreamUnits() {
+    // One unit when the press stops being a tap, then one each interval; a little slack so that a
+    // frame landing exactly on an interval counts.
+    const double held = Time::unscaledTime() - clickStart - clickSec;
+    const int due = 1 + static_cast<int>(held / kStreamInterval + 1e-3);
+    if (streamDue_ >= due) {
+        return;
+    }
+    streamDue_ = due;
+    const Vector2 p = PointerPosition();
+    int x = 0;
+    int z = 0;
+    if (UIRaycast::IsPointerOverUI(scene(), p) || !ScreenToNode(p, x, z)) {
+        return;
+    }
+    xX = x;
+    zZ = z;
+    // A finger held still spreads its stream over the nodes around it instead of piling it on one.
+    static constexpr int kRing[][2] = {{0, 0}, {1, 0},  {0, 1},  {-1, 0}, {0, -1},
+                                       {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    const auto& step = kRing[static_cast<std::size_t>(streamed_) % std::size(kRing)];
+    if (SpawnUnitAt(x + step[0], z + step[1]) || SpawnUnitAt(x, z)) {
+        ++streamed_;
+    }
+}
+
+bool GodFinger::SpawnUnitAt(int x, int z) {
     if (world == nullptr || world->systemConfig == nullptr || world->pathFinding == nullptr ||
         !world->pathFinding->IsInside(x, z)) {
-        return;
+        return false;
+    }
+    const WindowsController* windows = world->windowsController;
+    if (windows != nullptr && windows->baseControlWindow != nullptr && windows->baseControlWindow->ifShowed) {
+        return false;
     }
     Node* node = NodeAt(x, z);
     SystemConfig& selection = *world->systemConfig;
     if (node == nullptr || !node->walkable || selection.unitForSpawn == nullptr) {
-        return;
+        return false;
     }
     const Vector3 c = Centre(x, z);
     GameObject& made = scene().Instantiate(*selection.unitForSpawn, c, RandomTurn());
@@ -188,14 +236,14 @@ void GodFinger::SpawnUnitAt(int x, int z) {
                            ? world->unitController->GetFaction(selection.currentFacionNameForSpawn)
                            : nullptr;
     if (faction == nullptr) {
-        return;
+        return true;
     }
     if (faction->spawnVfx != nullptr) {
         scene().Instantiate(*faction->spawnVfx, c, Quaternion::identity());
     }
     SoundLibrary* sounds = world->soundLibrary;
     if (sounds == nullptr || unit == nullptr) {
-        return;
+        return true;
     }
     const std::vector<const AudioClip*>* clips = nullptr;
     if (unit->unitType == BasicUnit::UnitType::tank) {
@@ -208,18 +256,55 @@ void GodFinger::SpawnUnitAt(int x, int z) {
             sounds->MakeGameSoundWithFullSound(*clip);
         }
     }
+    return true;
 }
 
-void GodFinger::ControlUnitUnderRay() {
-    if (Paused() || hit.collider == nullptr || world == nullptr || world->cameraController == nullptr) {
+void GodFinger::ControlUnitNear(Vector2 screenPoint) {
+    if (world == nullptr || world->cameraController == nullptr) {
         return;
     }
-    BasicUnit* unit = hit.collider->gameObject().GetComponentInParent<BasicUnit>();
-    // Only a living unit that nobody drives yet: a ragdoll or the unit already in hand is no choice.
-    if (unit == nullptr || !unit->alive || unit->underControl) {
+    if (Paused()) {
+        Say("unitControlPaused");
+        return;
+    }
+    BasicUnit* unit = UnitNear(screenPoint, kThumbReach * static_cast<float>(Screen::height()));
+    if (unit == nullptr) {
+        Say("unitControlMiss");
         return;
     }
     world->cameraController->SetControlledUnitAndUnitCamera(*unit);
+}
+
+BasicUnit* GodFinger::UnitNear(Vector2 screenPoint, float reach) const {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr || world == nullptr || world->unitController == nullptr) {
+        return nullptr;
+    }
+    BasicUnit* nearest = nullptr;
+    float best = reach * reach;
+    for (const Faction* faction : world->unitController->factionList) {
+        for (BasicUnit* unit : faction->allFactionUnitsList) {
+            // Only a living unit that nobody drives yet: a ragdoll or the unit already in hand is no choice.
+            if (unit == nullptr || !unit->alive || unit->underControl) {
+                continue;
+            }
+            // Measured to the middle of the body, which is what the finger aims at.
+            const Vector3 s =
+                camera->WorldToScreenPoint(unit->transform().position() + Vector3(0.0f, 0.5f, 0.0f));
+            const float d = (Vector2(s.x, s.y) - screenPoint).sqrMagnitude();
+            if (s.z > 0.0f && d <= best) {
+                best = d;
+                nearest = unit;
+            }
+        }
+    }
+    return nearest;
+}
+
+void GodFinger::Say(const char* textKey) const {
+    if (world != nullptr && world->uiController != nullptr) {
+        world->uiController->ShowToolLine(LocalizedTextManager::GetText(textKey));
+    }
 }
 
 void GodFinger::DropGodSkillAt(int x, int z) {
@@ -417,7 +502,9 @@ int GodFinger::BrushReach(BrushSize size) {
 }
 
 void GodFinger::PaintTouch() {
-    if (PrimaryHeld() && !PressOnInterface() && !UI::PrimaryUp()) {
+    // Only while over the map: a stroke that slides onto the bar paints nothing under its buttons.
+    if (PrimaryHeld() && !PressOnInterface() && !UI::PrimaryUp() &&
+        !UIRaycast::IsPointerOverUI(scene(), PointerPosition())) {
         int x = 0;
         int z = 0;
         if (ScreenToNode(PointerPosition(), x, z)) {

@@ -8,6 +8,7 @@
 
 namespace regolith {
 
+class BasicUnit;
 class Node;
 class World;
 
@@ -29,6 +30,10 @@ public:
     static constexpr double kClickSec = 0.25;
     static constexpr float kRayLength = 5000.0f;
     static constexpr float kSkillDropHeight = 20.0f;
+    // A unit tool's press held past a tap spawns a unit this often under the finger.
+    static constexpr float kStreamInterval = 0.2f;
+    // How far from a tap the control tool looks for a unit, as a share of the screen height.
+    static constexpr float kThumbReach = 0.08f;
 
     World* world = nullptr;
     // Unscaled engine time (seconds) at the start of the current press and at the last release.
@@ -62,8 +67,13 @@ public:
     static int BrushReach(BrushSize size);
 
     // The tap's actions on node (xX, zZ); public so that tools and tests can act on a node directly.
-    void SpawnUnitAt(int x, int z);
-    void ControlUnitUnderRay();
+    // False when nothing was spawned.
+    bool SpawnUnitAt(int x, int z);
+    // Takes the living unit nearest the screen point within a thumb's reach; a miss or a paused
+    // game says why on the tool line.
+    void ControlUnitNear(Vector2 screenPoint);
+    // The living, undriven unit drawn nearest the screen point within `reach` pixels, or none.
+    BasicUnit* UnitNear(Vector2 screenPoint, float reach) const;
     void DropGodSkillAt(int x, int z);
     void BuildingAt(int x, int z);
     // Paints the brush footprint around (x, z), clipped to the map.
@@ -79,9 +89,15 @@ private:
     Node* NodeAt(int x, int z) const;
     void PlantTree(Node& node);
     void AnnounceChange(Node& node);
+    bool HeldPastATap() const;
+    void StreamUnits();
+    void Say(const char* textKey) const;
 
     bool pressTracked_ = false;
     std::int64_t clickStartFrame_ = 0;
+    // Units the held press has spawned, and the spawns it has tried (one per interval held).
+    int streamed_ = 0;
+    int streamDue_ = 0;
 };
 
 }  // namespace regolith

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "godpowers/UI.h"
-#include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
@@ -46,14 +45,14 @@ void ToolStripScroller::ResetScroll() {
     if (content != nullptr) {
         content->anchoredPosition.x = 0.0f;
     }
-    ClampAndShow();
+    Clamp();
 }
 
 void ToolStripScroller::ScrollBy(float canvasUnits) {
     if (content != nullptr) {
         content->anchoredPosition.x += canvasUnits;
     }
-    ClampAndShow();
+    Clamp();
 }
 
 void ToolStripScroller::Update() {
@@ -84,10 +83,10 @@ void ToolStripScroller::Update() {
         viewport->ContainsScreenPoint(Vector2(Input::mousePosition()))) {
         content->anchoredPosition.x += (wheel.y + wheel.x) * kWheelStep;
     }
-    ClampAndShow();
+    Clamp();
 }
 
-void ToolStripScroller::ClampAndShow() {
+void ToolStripScroller::Clamp() {
     if (viewport == nullptr || content == nullptr) {
         return;
     }
@@ -105,19 +104,6 @@ void ToolStripScroller::ClampAndShow() {
     }
     const float least = std::min(0.0f, view.width - right - 8.0f);
     content->anchoredPosition.x = std::clamp(content->anchoredPosition.x, least, 0.0f);
-    for (int i = 0; i < strip.childCount(); ++i) {
-        GameObject& child = strip.GetChild(i).gameObject();
-        const RectTransform* r = child.GetComponent<RectTransform>();
-        CanvasGroup* group = child.GetComponent<CanvasGroup>();
-        if (r == nullptr || group == nullptr) {
-            continue;
-        }
-        const Rect box = r->CanvasRect();
-        const bool inside = box.x >= view.x - 0.5f && box.x + box.width <= view.x + view.width + 0.5f;
-        group->alpha = inside ? 1.0f : 0.0f;
-        group->blocksRaycasts = inside;
-        group->interactable = inside;
-    }
 }
 
 }  // namespace regolith

@@ -7,9 +7,9 @@ namespace regolith {
 
 class RectTransform;
 
-// Scrolls the strip of tools sideways with a finger drag or the mouse wheel. The interface has no
-// clipping, so tools that do not lie wholly inside the visible window are faded out and let
-// presses through.
+// Scrolls the strip of tools sideways with a finger drag or the mouse wheel. The viewport clips the
+// tools, in drawing and in hit tests, so a tool scrolled out of view neither shows nor lets a press
+// through to the map.
 class ToolStripScroller : public Component {
 public:
     // Movement before a press on the strip counts as a drag (and its tool is not chosen).
@@ -30,7 +30,7 @@ public:
     void ScrollBy(float canvasUnits);
 
 private:
-    void ClampAndShow();
+    void Clamp();
     float CanvasScale() const;
 
     bool tracking_ = false;

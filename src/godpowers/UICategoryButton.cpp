@@ -3,6 +3,7 @@
 #include "core/UiClick.h"
 #include "core/World.h"
 #include "presentation/UIController.h"
+#include "presentation/WindowsController.h"
 
 namespace regolith {
 
@@ -28,8 +29,14 @@ void UICategoryButton::SetCategory(bool /*hideBaseControlWindows*/) {
         buttons.CloseCategory();
         return;
     }
+    if (world->windowsController != nullptr) {
+        world->windowsController->HideAllWindows();
+    }
+    // The settings tools stand on the bar beside the categories, so the settings category has no
+    // strip of its own: a press on it closes the open one.
     using Category = ButtonController::ButtonCategory;
     if (categoryName == Category::settings) {
+        buttons.CloseCategory();
         return;
     }
     if (std::vector<UiButton*>* list = buttons.ListOf(categoryName)) {

@@ -314,7 +314,8 @@ void UnitControlRig::Move(CameraController& camera, BasicUnit& unit) {
     }
     float h = 0.0f;
     float v = 0.0f;
-    if (Input::touchSupported() && joystick != nullptr && joystick->pressed()) {
+    // The stick answers a mouse as it does a finger: a desktop without a touch device drives with it too.
+    if (joystick != nullptr && joystick->pressed()) {
         h = joystick->Horizontal();
         v = joystick->Vertical();
     } else {

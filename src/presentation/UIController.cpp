@@ -3,6 +3,7 @@
 #include "core/UiClick.h"
 #include "core/World.h"
 #include "godpowers/ButtonController.h"
+#include "godpowers/ButtonsTextHideTweener.h"
 #include "godpowers/GodFinger.h"
 #include "godpowers/UICategoryButton.h"
 #include "godpowers/UiButton.h"
@@ -32,6 +33,15 @@ void UIController::Start() {
 void UIController::SetInfoText(const std::string& text) {
     if (infoText != nullptr) {
         infoText->text = text;
+    }
+}
+
+void UIController::ShowToolLine(const std::string& text) {
+    if (buttonsDescriptionText != nullptr) {
+        buttonsDescriptionText->text = text;
+    }
+    if (buttonsTextHideTweener != nullptr) {
+        buttonsTextHideTweener->StartTweenHide();
     }
 }
 

@@ -62,6 +62,8 @@ public:
     void Start() override;
 
     void SetInfoText(const std::string& text);
+    // Shows a line where a chosen tool's name shows, and fades it the same way.
+    void ShowToolLine(const std::string& text);
     void MoveOrPaintBrushState();
     void SetMoveIcon();
     void SetPaintIcon();

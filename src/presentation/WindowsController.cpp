@@ -93,6 +93,14 @@ void WindowsController::HideAllWindows() {
     HideAnotherWindows(nullptr);
 }
 
+void WindowsController::SwitchBaseControlWindow() {
+    Switch(baseControlWindow);
+}
+
+void WindowsController::HideBaseControlWindow() {
+    Hide(baseControlWindow);
+}
+
 void WindowsController::SwitchMeetControlWindow() {
     Switch(meetControlWindow);
 }

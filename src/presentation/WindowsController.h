@@ -42,6 +42,8 @@ public:
     // Escape closes the open window on desktops.
     void Update() override;
 
+    void SwitchBaseControlWindow();
+    void HideBaseControlWindow();
     void SwitchMeetControlWindow();
     void HideMeetControlWindow();
     void SwitchSettingsControlWindow();

@@ -63,6 +63,67 @@ TEST(CameraZoom, PinchAndWheelStopAtTheBoundsOfTheMapSize) {
     }
 }
 
+TEST(CameraZoom, TheGroundUnderTheCursorOrThePinchCentreStaysPut) {
+    struct Case {
+        const char* name;
+        float startZ;
+        Vector2 at;
+        float wheel;   // notches, or 0 for a pinch
+        float spread;  // pixels the fingers moved apart
+        int settleFrames;
+    } cases[] = {
+        {"wheel in at the top left", -40.0f, {200.0f, 560.0f}, 1.0f, 0.0f, 1},
+        {"wheel out at the bottom right", -40.0f, {1100.0f, 120.0f}, -1.0f, 0.0f, 1},
+        {"wheel in to the nearest band, then the tilt", -15.0f, {300.0f, 200.0f}, 1.0f, 0.0f, 90},
+        {"fingers apart off the centre", -40.0f, {900.0f, 420.0f}, 0.0f, 40.0f, 1},
+        {"fingers together low on the screen", -60.0f, {350.0f, 150.0f}, 0.0f, -40.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraRig rig(256);
+        rig.move->cam->transform().SetLocalPosition({0.0f, 0.0f, c.startZ});
+        rig.move->MiniMapSwitch(c.startZ);
+        rig.Frames(120);
+        const Vector3 before = rig.Ground(c.at);
+        if (c.wheel != 0.0f) {
+            rig.Edit([&c](InputState& s) {
+                s.mousePosition = c.at;
+                s.mouseScrollDelta = {0.0f, c.wheel};
+            });
+            rig.Frames(1);
+        } else {
+            rig.Hold({CameraRig::At(0, c.at - Vector2(100.0f, 0.0f), {-c.spread / 2.0f, 0.0f}),
+                      CameraRig::At(1, c.at + Vector2(100.0f, 0.0f), {c.spread / 2.0f, 0.0f})});
+            rig.Frames(1);
+            rig.Hold({});
+        }
+        EXPECT_NE(rig.camZ(), c.startZ);
+        rig.Frames(c.settleFrames);
+        const Vector3 after = rig.Ground(c.at);
+        EXPECT_NEAR(after.x, before.x, 0.05f);
+        EXPECT_NEAR(after.z, before.z, 0.05f);
+    }
+}
+
+TEST(CameraZoom, AHandfulOfWheelNotchesCrossTheWholeZoomOfTheBiggestMap) {
+    CameraRig rig(512);
+    rig.move->cam->transform().SetLocalPosition({0.0f, 0.0f, -rig.move->minZoom});
+    int notches = 0;
+    while (rig.camZ() > -rig.move->maxZoom && notches < 100) {
+        rig.Edit([](InputState& s) { s.mouseScrollDelta = {0.0f, -1.0f}; });
+        rig.Frames(1);
+        ++notches;
+    }
+    EXPECT_EQ(rig.camZ(), -330.0f);
+    EXPECT_GE(notches, 5);
+    EXPECT_LE(notches, 8);
+    // And as many back, each step in proportion to the height.
+    const float far = rig.camZ();
+    rig.Edit([](InputState& s) { s.mouseScrollDelta = {0.0f, 1.0f}; });
+    rig.Frames(1);
+    EXPECT_NEAR(rig.camZ(), far / (1.0f + rig.move->editorZoomSpeed * CameraMovement::kWheelShare), 1e-3f);
+}
+
 TEST(CameraZoom, NoZoomWhenTurnedOffOrWhenBothFingersMoveTooFarVertically) {
     CameraRig rig(256);
     rig.move->TurnZoomOff();

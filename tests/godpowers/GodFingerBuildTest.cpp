@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "ToolLookup.h"
+#include "core/GameConfig.h"
 #include "core/ObjectsController.h"
 #include "core/SystemConfig.h"
 #include "core/World.h"
@@ -17,10 +19,15 @@
 #include "map/Node.h"
 #include "map/PathFinding.h"
 #include "map/PrefubController.h"
+#include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Quaternion.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/Text.h"
+#include "presentation/LocalizedTextManager.h"
+#include "presentation/UIController.h"
 #include "presentation/VFXController.h"
 #include "support/HeadlessGame.h"
 #include "units/BasicUnit.h"
@@ -204,35 +211,68 @@ public:
     void UnitViewUpdate(CameraController&) override {}
 };
 
-TEST_F(GodFingerBuildTest, OnlyALivingUnitNobodyDrivesIsTaken) {
+TEST_F(GodFingerBuildTest, TheControlToolTakesTheNearestLivingUnitWithinAThumbsReach) {
     RecordingControl control;
     world().cameraController->unitControl = &control;
-    Node& n = FreeNode();
-    GameObject& o =
-        game.scene().Instantiate(*world().prefubController->humanPistolManPrefub,
-                                 Vector3(float(n.x) + 0.5f, 0.0f, float(n.y) + 0.5f), Quaternion::identity());
-    o.GetComponent<BasicUnit>()->factionName = FactionName::humansRed;
+    // Two soldiers where the camera looks, ten nodes apart.
+    Vector3 ground;
+    ASSERT_TRUE(
+        Camera::main()->ScreenPointToGround({Screen::width() * 0.5f, Screen::height() * 0.5f}, ground));
+    const auto place = [&](float dx) -> BasicUnit& {
+        GameObject& o = game.scene().Instantiate(
+            *world().prefubController->humanPistolManPrefub,
+            Vector3(std::floor(ground.x) + 0.5f + dx, 0.0f, std::floor(ground.z) + 0.5f),
+            Quaternion::identity());
+        o.GetComponent<BasicUnit>()->factionName = FactionName::humansRed;
+        return *o.GetComponent<BasicUnit>();
+    };
+    BasicUnit& near = place(0.0f);
+    BasicUnit& other = place(10.0f);
     game.Frames(2);
-    BasicUnit& unit = *o.GetComponent<BasicUnit>();
-    ASSERT_NE(unit.mainCollider, nullptr);
+    const auto screen = [](const BasicUnit& u) {
+        const Vector3 s =
+            Camera::main()->WorldToScreenPoint(u.transform().position() + Vector3(0.0f, 0.5f, 0.0f));
+        return Vector2(s.x, s.y);
+    };
+    const Vector2 at = screen(near);
+    const float reach = GodFinger::kThumbReach * float(Screen::height());
+    ASSERT_GT((screen(other) - at).magnitude(), reach * 1.5f) << "the two stand apart on screen";
+    const Vector2 away = (screen(other) - at).normalized();
     struct Case {
         const char* name;
+        float reaches;  // from the near soldier, away from the other
         bool alive;
-        bool underControl;
-        bool taken;
-    } cases[] = {{"living and free", true, false, true},
-                 {"already driven", true, true, false},
-                 {"dead", false, false, false}};
+        bool driven;
+        bool paused;
+        BasicUnit* taken;
+        const char* says;
+    } cases[] = {
+        {"on the soldier", 0.0f, true, false, false, &near, nullptr},
+        {"a thumb's width off", 0.8f, true, false, false, &near, nullptr},
+        {"out of reach", -1.3f, true, false, false, nullptr, "unitControlMiss"},
+        {"already driven", 0.0f, true, true, false, nullptr, "unitControlMiss"},
+        {"dead", 0.0f, false, false, false, nullptr, "unitControlMiss"},
+        {"paused", 0.0f, true, false, true, nullptr, "unitControlPaused"},
+        {"nearer the other", (screen(other) - at).magnitude() / reach - 0.5f, true, false, false, &other,
+         nullptr},
+    };
+    Text& line = *world().uiController->buttonsDescriptionText;
     for (const Case& c : cases) {
         control.taken.clear();
-        unit.alive = c.alive;
-        unit.underControl = c.underControl;
-        finger().hit.collider = unit.mainCollider;
-        finger().ControlUnitUnderRay();
-        EXPECT_EQ(control.taken.size(), c.taken ? 1u : 0u) << c.name;
+        line.text.clear();
+        near.alive = c.alive;
+        near.underControl = c.driven;
+        world().gameConfig->pause = c.paused;
+        finger().ControlUnitNear(at + away * (c.reaches * reach));
+        EXPECT_EQ(control.taken.size(), c.taken != nullptr ? 1u : 0u) << c.name;
+        if (c.taken != nullptr && !control.taken.empty()) {
+            EXPECT_EQ(control.taken.front(), c.taken) << c.name;
+        }
+        EXPECT_EQ(line.text, c.says != nullptr ? LocalizedTextManager::GetText(c.says) : "") << c.name;
     }
-    unit.alive = true;
-    unit.underControl = false;
+    near.alive = true;
+    near.underControl = false;
+    world().gameConfig->pause = false;
     world().cameraController->unitControl = nullptr;
 }
 

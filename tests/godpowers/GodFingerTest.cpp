@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/Config.h"
 #include "core/GameConfig.h"
+#include "core/ObjectsController.h"
 #include "core/SystemConfig.h"
 #include "core/World.h"
 #include "godpowers/ButtonController.h"
@@ -23,8 +26,12 @@
 #include "platform/Quaternion.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Transform.h"
+#include "presentation/UiWindow.h"
+#include "presentation/WindowsController.h"
 #include "support/HeadlessGame.h"
+#include "units/BasicUnit.h"
 #include "units/Faction.h"
 #include "units/UnitController.h"
 
@@ -96,18 +103,62 @@ private:
     bool wasMobile_ = false;
 };
 
-TEST_F(GodFingerTest, OnlyAShortTapOnTheMapSpawns) {
+TEST_F(GodFingerTest, ATapSpawnsOneAndAHeldPressAStreamWhileTheCameraStays) {
     ChooseTool(Category::humans, Name::humanAutoGunMan);
     const Vector2 map = ScreenOf(64, 64);
+    const Vector3 rig = world().cameraMovement->transform().position();
     struct Case {
         const char* name;
         int heldFrames;
-        bool spawns;
-    } cases[] = {{"a tap", 2, true}, {"13 frames, 250 ms", 14, false}, {"a long press", 40, false}};
+        std::size_t spawned;
+    } cases[] = {// The stream starts where a tap ends, at 250 ms, and adds one every 200 ms.
+                 {"a tap", 2, 1},
+                 {"held 0.5 s", 30, 2},
+                 {"held 1.5 s", 90, 7}};
     for (const Case& c : cases) {
         const std::size_t before = RedUnits();
         Press(map, c.heldFrames);
-        EXPECT_EQ(RedUnits() > before, c.spawns) << c.name;
+        EXPECT_EQ(RedUnits() - before, c.spawned) << c.name;
+    }
+    EXPECT_EQ(world().cameraMovement->transform().position(), rig) << "the held finger never dragged the map";
+}
+
+TEST_F(GodFingerTest, AStreamFollowsTheFingerAndOtherToolsIgnoreALongPress) {
+    ChooseTool(Category::humans, Name::humanAutoGunMan);
+    // The node under the finger each time the stream adds a unit.
+    std::vector<int> spawnedAt;
+    game.runner().Drag(game.runner().frame(), ScreenOf(50, 64), ScreenOf(78, 64), 120);
+    for (int f = 0; f < 124; ++f) {
+        const std::size_t before = RedUnits();
+        game.Frames(1);
+        if (RedUnits() > before) {
+            spawnedAt.push_back(finger().xX);
+        }
+    }
+    ASSERT_GE(spawnedAt.size(), 8u);
+    EXPECT_LE(spawnedAt.front(), 55);
+    EXPECT_GE(spawnedAt.back(), 73);
+    EXPECT_TRUE(std::is_sorted(spawnedAt.begin(), spawnedAt.end()));
+    // A long press with a skill drops nothing.
+    ChooseTool(Category::godSkills, Name::godskillDynamite);
+    const std::size_t items = world().objectsController->dinamites.size();
+    Press(ScreenOf(60, 70), 40);
+    EXPECT_EQ(world().objectsController->dinamites.size(), items);
+}
+
+TEST_F(GodFingerTest, NoUnitIsSpawnedWhileTheBaseControlWindowShows) {
+    ChooseTool(Category::humans, Name::humanAutoGunMan);
+    WindowsController& windows = *world().windowsController;
+    // Left of the window, on open map.
+    const Vector2 beside{float(Screen::width()) * 0.06f, float(Screen::height()) * 0.5f};
+    for (const bool shown : {true, false}) {
+        if (shown != windows.baseControlWindow->ifShowed) {
+            windows.SwitchBaseControlWindow();
+        }
+        game.Seconds(1.0);
+        const std::size_t before = RedUnits();
+        Tap(beside);
+        EXPECT_EQ(RedUnits() - before, shown ? 0u : 1u) << (shown ? "shown" : "hidden");
     }
 }
 
@@ -175,6 +226,23 @@ TEST_F(GodFingerTest, AHeldFingerPaintsAlongItsStroke) {
     EXPECT_TRUE(slime(60, 60));
     EXPECT_TRUE(slime(70, 60));
     EXPECT_EQ(finger().lastPaintX, 70);
+}
+
+TEST_F(GodFingerTest, AStrokeThatSlidesOntoTheBarPaintsNothingUnderIt) {
+    ChooseTool(Category::paint, Name::slurmGround);
+    const auto slimeUnder = [&](Vector2 screen) {
+        Vector3 g;
+        EXPECT_TRUE(Camera::main()->ScreenPointToGround(screen, g));
+        return grid().GetNodeAt(int(g.x), int(g.z))->nodeType->nodeSurfaceName ==
+               Node::NodeSurfaceName::slurmGround;
+    };
+    const Vector2 bar = CentreOf("godSkillsCategory");
+    const Vector2 above{bar.x, float(Screen::height()) * 0.5f};
+    ASSERT_FALSE(slimeUnder(bar));
+    game.runner().Drag(game.runner().frame(), above, bar, 30);
+    game.Frames(34);
+    EXPECT_TRUE(slimeUnder(above));
+    EXPECT_FALSE(slimeUnder(bar));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "platform/Text.h"
 #include "presentation/LocalizedTextManager.h"
 #include "presentation/UIController.h"
+#include "presentation/UiWindow.h"
+#include "presentation/WindowsController.h"
 #include "support/HeadlessGame.h"
 #include "units/Faction.h"
 #include "units/UnitController.h"
@@ -102,12 +104,46 @@ TEST_F(ToolBarTest, ACategoryOpensItsStripAndASecondPressClosesIt) {
         EXPECT_EQ(buttons().currentCategoryButton, &CategoryOf(c.category));
         EXPECT_EQ(CategoryOf(c.category).categoryBg->sprite, buttons().selectedCategory);
         EXPECT_EQ(ui().buttonContentSize->sizeDelta.x, c.width);
-        EXPECT_FALSE(buttons().settingsButtons.front()->activeSelf());
+        EXPECT_TRUE(buttons().settingsButtons.front()->activeSelf()) << "the control tool stays in view";
         CategoryOf(c.category).SetCategory();
         EXPECT_FALSE(Shown(Tool(c.tool)));
         EXPECT_EQ(buttons().currentCategoryButton, nullptr);
         EXPECT_EQ(ui().buttonContentSize->sizeDelta.x, 0.0f);
         EXPECT_TRUE(buttons().settingsButtons.front()->activeSelf());
+    }
+}
+
+TEST_F(ToolBarTest, ACategoryPressClosesTheOpenWindowAndSettingsCloseTheOpenStrip) {
+    WindowsController& windows = *world().windowsController;
+    struct Case {
+        Category pressed;
+        Category open;  // the strip open before the press (settings: none)
+        bool stripAfter;
+    } cases[] = {
+        {Category::humans, Category::settings, true},      {Category::paint, Category::settings, true},
+        {Category::mapObjects, Category::godSkills, true}, {Category::settings, Category::settings, false},
+        {Category::settings, Category::humans, false},     {Category::settings, Category::paint, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.pressed));
+        if (c.open != Category::settings) {
+            CategoryOf(c.open).SetCategory();
+            ASSERT_EQ(buttons().currentCategoryButton, &CategoryOf(c.open));
+        }
+        windows.SwitchSettingsControlWindow();
+        ASSERT_TRUE(windows.settingsWindow->ifShowed);
+        CategoryOf(c.pressed).SetCategory();
+        EXPECT_FALSE(windows.CheckOtherWindowsOpen());
+        EXPECT_EQ(buttons().currentCategoryButton != nullptr, c.stripAfter);
+        if (!c.stripAfter) {
+            EXPECT_EQ(ui().buttonContentSize->sizeDelta.x, 0.0f);
+            if (c.open != Category::settings) {
+                EXPECT_FALSE(Shown(*buttons().ListOf(c.open)->back()));
+                EXPECT_EQ(CategoryOf(c.open).categoryBg->sprite, buttons().unselectedCategory);
+            }
+        }
+        if (buttons().currentCategoryButton != nullptr) {
+            buttons().currentCategoryButton->SetCategory();
+        }
     }
 }
 

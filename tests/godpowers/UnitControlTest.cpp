@@ -107,21 +107,39 @@ TEST(UnitControl, WalkingCoversTheSameGroundEachSecondByRaceAndSurfaceAtAnyFrame
 }
 
 TEST(UnitControl, PushingTheStickUpWalksTheUnitForwardAndLettingGoStopsIt) {
-    Driven d(BasicUnit::UnitName::humanPistol, FactionName::humansBlue);
-    ASSERT_NE(d.camera().moveUnitJoystick, nullptr);
-    Joystick* stick = d.camera().moveUnitJoystick->GetComponent<Joystick>();
-    ASSERT_NE(stick, nullptr);
-    const Rect r = d.camera().moveUnitJoystick->GetComponent<RectTransform>()->ScreenRect();
-    d.runner().Drag(d.runner().frame(), r.center(), r.center() + Vector2(0.0f, r.height), 60);
-    d.field->game().Frames(30);
-    EXPECT_GT(stick->Vertical(), 0.4f);
-    EXPECT_NEAR(stick->Horizontal(), 0.0f, 1e-3f);
-    d.field->game().Frames(40);
-    EXPECT_GT(d.Walked().z, 0.3f * d.unit->moveSpeed);
-    EXPECT_NEAR(d.Walked().x, 0.0f, 1e-3f);
-    EXPECT_FALSE(stick->pressed());
-    EXPECT_EQ(stick->Direction(), Vector2::zero());
-    EXPECT_FALSE(d.unit->moveing);
+    // A finger on a touch screen, and a mouse on a desktop that reports no touch support.
+    for (const bool touch : {true, false}) {
+        SCOPED_TRACE(touch ? "finger" : "mouse without touch support");
+        const bool wasSupported = Input::touchSupported();
+        Input::SetTouchSupported(touch);
+        Driven d(BasicUnit::UnitName::humanPistol, FactionName::humansBlue);
+        ASSERT_NE(d.camera().moveUnitJoystick, nullptr);
+        Joystick* stick = d.camera().moveUnitJoystick->GetComponent<Joystick>();
+        ASSERT_NE(stick, nullptr);
+        const Rect r = d.camera().moveUnitJoystick->GetComponent<RectTransform>()->ScreenRect();
+        const Vector2 pushed = r.center() + Vector2(0.0f, r.height);
+        HeadlessRunner& run = d.runner();
+        if (touch) {
+            run.Drag(run.frame(), r.center(), pushed, 60);
+        } else {
+            run.MouseButton(run.frame(), 0, true, r.center());
+            for (int f = 1; f <= 60; ++f) {
+                const Vector2 at = Vector2::Lerp(r.center(), pushed, float(f) / 60.0f);
+                run.At(run.frame() + f, [at](InputState& s) { s.mousePosition = at; });
+            }
+            run.MouseButton(run.frame() + 61, 0, false, pushed);
+        }
+        d.field->game().Frames(30);
+        EXPECT_GT(stick->Vertical(), 0.4f);
+        EXPECT_NEAR(stick->Horizontal(), 0.0f, 1e-3f);
+        d.field->game().Frames(40);
+        EXPECT_GT(d.Walked().z, 0.3f * d.unit->moveSpeed);
+        EXPECT_NEAR(d.Walked().x, 0.0f, 1e-3f);
+        EXPECT_FALSE(stick->pressed());
+        EXPECT_EQ(stick->Direction(), Vector2::zero());
+        EXPECT_FALSE(d.unit->moveing);
+        Input::SetTouchSupported(wasSupported);
+    }
 }
 
 TEST(UnitControl, BackingUpGoesAtHalfSpeedAndAWallAheadStopsTheWalk) {

@@ -172,6 +172,16 @@ void ScriptControl(Scene& scene, long frame, const std::optional<Vector3>& at) {
     }
 }
 
+// A scripted battle opens on what it placed: its biggest army, else its first flag.
+void LookAtBattle(World& world, const BattleSetup& battle) {
+    if (world.cameraController == nullptr || world.cameraMovement == nullptr ||
+        world.cameraController->LookAtBiggestArmy() || battle.flags.empty()) {
+        return;
+    }
+    const BattleSetup::FlagOrder& first = battle.flags.front();
+    world.cameraMovement->CentreOn({float(first.x) + 0.5f, 0.0f, float(first.z) + 0.5f});
+}
+
 // "X,Z" in nodes.
 std::optional<std::string> ParsePoint(std::string_view option, std::string_view text,
                                       std::optional<Vector3>& out) {
@@ -329,6 +339,10 @@ int main(int argc, char** argv) {
                 if (battleProblem) {
                     Application::Quit();
                 }
+            }
+            // Once the units have joined their sides.
+            if (frame == 2 && !battle.empty() && World::instance != nullptr) {
+                LookAtBattle(*World::instance, battle);
             }
         }
     };

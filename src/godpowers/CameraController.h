@@ -9,6 +9,7 @@ namespace regolith {
 
 class BasicUnit;
 class GameObject;
+class Text;
 class UnitControl;
 class World;
 
@@ -49,6 +50,11 @@ public:
 
     // Rotation speed stored for a requested speed of exactly 0.
     static constexpr float kSmallestRotationSpeed = 0.2f;
+    // The settings' steps of the look speed.
+    static constexpr float kRotationSpeedStep = 4.0f;
+    static constexpr float kLargestRotationSpeed = 60.0f;
+    // Shows the look speed in the settings.
+    Text* rotationSpeedText = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -62,12 +68,26 @@ public:
     void JumpAction();
     void SetRotationSpeed(float speed);
     void SaveRotationSpeed(float speed);
+    // The settings' stepper: the look speed up or down by a step, saved.
+    void PlusRotationSpeed();
+    void MinusRotationSpeed();
 
     void SetMoveToCloseGlobalViewState() { cameraGlobalViewState = CameraGlobalViewState::moveToClose; }
     void SetMoveToMinimapGlobalViewState() { cameraGlobalViewState = CameraGlobalViewState::moveToMiniMap; }
     void SetMoveToMiddleGlobalViewState() { cameraGlobalViewState = CameraGlobalViewState::moveToMiddle; }
     void SetStopMoveStateGlobalViewState() { cameraGlobalViewState = CameraGlobalViewState::stopMoveView; }
     void EndCameraMoveAction();
+
+    // Where a new or loaded map opens: on its first flag, else on its biggest army; without either
+    // the view stays where the start put it.
+    void LookAtOpening();
+    // Centres the view on the biggest army; false when no side has a living unit.
+    bool LookAtBiggestArmy();
+
+private:
+    void ShowRotationSpeed();
+
+    bool opened_ = false;
 };
 
 }  // namespace regolith

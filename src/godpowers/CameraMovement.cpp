@@ -255,6 +255,12 @@ void CameraMovement::Drag(Vector2 screenPoint, bool& scan, Vector3& anchor, floa
     ClampRig();
 }
 
+void CameraMovement::CentreOn(Vector3 ground) {
+    transform().SetPosition({ground.x, 0.0f, ground.z});
+    hasZoomFocus_ = false;
+    ClampRig();
+}
+
 void CameraMovement::ClampRig() {
     Vector3 p = transform().position();
     p.x = Mathf::Clamp(p.x, minXpos, maxXpos);

@@ -82,6 +82,8 @@ public:
     void TurnZoomOn() { zoom = true; }
     void TurnZoomOff() { zoom = false; }
     void ResetCameraDrag();
+    // Puts the ground point in the middle of the view (within the rig's limits).
+    void CentreOn(Vector3 ground);
     // Enters the band of a zoom level (the camera's local z) when it differs from lodState.
     void MiniMapSwitch(float zoomLevel);
 

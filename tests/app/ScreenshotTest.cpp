@@ -49,7 +49,9 @@ TEST_P(ScreenshotTest, ShowsTheGroundFromEdgeToEdge) {
     constexpr int kW = 640, kH = 720;
     const std::string command = Binary() + " --data-dir '" + (dir / "data").string() +
                                 "' --seed 7 --frames 120 --window 640x720 --zoom " + zoom +
-                                " --screenshot '" + png.string() + "'";
+                                // One soldier, so the view opens on the middle of the map's lower half.
+                                " --army humansBlue:humanPistol:1@64,32" + " --screenshot '" + png.string() +
+                                "'";
     ASSERT_EQ(RunInVirtualDisplay(command, (dir / "log.txt").string()), 0) << "see " << (dir / "log.txt");
 
     int w = 0, h = 0, channels = 0;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/World.h"
 #include "godpowers/CameraController.h"
 #include "godpowers/CameraMovement.h"
 #include "godpowers/UI.h"
+#include "map/Flag.h"
 #include "map/MapController.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -15,12 +18,13 @@
 #include "platform/Transform.h"
 #include "presentation/LODController.h"
 #include "presentation/VFXController.h"
+#include "support/BattleField.h"
 #include "support/HeadlessGame.h"
 
 namespace regolith {
 namespace {
 
-TEST(GameSceneRig, TheGameSceneCentresTheRigOnItsMapAndLimitsTheZoomByItsSize) {
+TEST(GameSceneRig, TheGameSceneOpensTheRigOnItsFirstFlagAndLimitsTheZoomByItsSize) {
     HeadlessGame game(HeadlessGame::kGame);
     game.Frames(1);
     World& world = game.world();
@@ -39,11 +43,34 @@ TEST(GameSceneRig, TheGameSceneCentresTheRigOnItsMapAndLimitsTheZoomByItsSize) {
     ASSERT_NE(world.mapController, nullptr);
     const int size = world.mapController->mapSize;
     ASSERT_GT(size, 0);
-    EXPECT_EQ(rig.transform().position(), Vector3(float(size / 2), 0.0f, float(size / 4)));
+    const std::vector<Flag*> flags = game.scene().FindObjectsOfType<Flag>();
+    ASSERT_FALSE(flags.empty());
+    const Vector3 flag = flags.front()->transform().position();
+    EXPECT_EQ(rig.transform().position(), Vector3(flag.x, 0.0f, flag.z));
     EXPECT_EQ(rig.maxXpos, float(size - 5));
     EXPECT_EQ(rig.maxYpos, float(size));
     EXPECT_EQ(rig.maxZoom, MapController::MaxZoomForMapSize(size).value_or(100.0f));
     EXPECT_EQ(world.cameraController->cameraState, CameraState::globalView);
+}
+
+TEST(GameSceneRig, AScriptedBattleOpensOnItsBiggestArmy) {
+    struct Case {
+        int small, big;
+    } cases[] = {{4, 12}, {12, 4}};
+    for (const Case& c : cases) {
+        BattleField field{BattleField::Options{}};
+        field.ClearGround(20, 80, 40, 100);
+        field.ClearGround(86, 30, 106, 50);
+        BattleSetup battle;
+        battle.armies = {{FactionName::humansBlue, BasicUnit::UnitName::humanPistol, c.small, 30, 90},
+                         {FactionName::alienRed, BasicUnit::UnitName::alienRifle, c.big, 96, 40}};
+        ASSERT_FALSE(field.Place(battle).has_value());
+        field.game().Frames(1);
+        ASSERT_TRUE(field.world().cameraController->LookAtBiggestArmy());
+        const Vector3 at = field.world().cameraMovement->transform().position();
+        const Vector2 expected = c.big > c.small ? Vector2(96.5f, 40.5f) : Vector2(30.5f, 90.5f);
+        EXPECT_LT(Vector2::Distance({at.x, at.z}, expected), 3.0f) << c.small << " against " << c.big;
+    }
 }
 
 TEST(GameSceneRig, TheTurnButtonsTurnTheRig) {

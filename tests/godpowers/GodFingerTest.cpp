@@ -48,6 +48,8 @@ protected:
         wasMobile_ = Config::isMobile;
         Config::isMobile = true;
         game.Seconds(1.0);
+        // The taps below are laid out for a view over the middle of the map's lower half.
+        world().cameraMovement->CentreOn({64.0f, 0.0f, 32.0f});
     }
     void TearDown() override { Config::isMobile = wasMobile_; }
 

@@ -10,6 +10,7 @@
 #include "core/GameConfig.h"
 #include "core/ObjectsController.h"
 #include "core/World.h"
+#include "godpowers/CameraController.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -165,6 +166,11 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
             objects->onBtnSprite = &sprites.onBtnSprite;
             objects->offBtnSprite = &sprites.offBtnSprite;
         }
+        if (CameraController* camera = world.cameraController) {
+            camera->rotationSpeedText = &windows.AddStepper(
+                "UnitTurnSpeed", "rotationSpeed", body, {-150.0f, -290.0f},
+                [camera] { camera->MinusRotationSpeed(); }, [camera] { camera->PlusRotationSpeed(); });
+        }
         struct Link {
             const char* name;
             const char* key;
@@ -184,9 +190,9 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
             {"OpenSureExitButton", "exitGame", &WindowsController::SwitchSureExitWindow}};
         int i = 0;
         for (const Link& l : links) {
-            const Vector2 at{-300.0f + 120.0f * float(i % 6), -320.0f - 70.0f * float(i / 6)};
+            const Vector2 at{-300.0f + 120.0f * float(i % 6), -362.0f - 62.0f * float(i / 6)};
             std::function<void()> open = [&c, f = l.open] { (c.*f)(); };
-            windows.AddTextButton(l.name, l.key, body, at, {114.0f, 60.0f}, std::move(open), 18);
+            windows.AddTextButton(l.name, l.key, body, at, {114.0f, 56.0f}, std::move(open), 18);
             ++i;
         }
     }

@@ -32,6 +32,28 @@ TEST(CameraController, RotationSpeedOfZeroBecomesTheSmallestAndIsSaved) {
     EXPECT_EQ(config->saves, before + 2);
 }
 
+TEST(CameraController, TheStartReadsTheSavedLookSpeedAndTheSettingsStepIt) {
+    struct Case {
+        float saved;
+        bool more;
+        float after;
+    } cases[] = {{28.0f, true, 32.0f}, {28.0f, false, 24.0f}, {58.0f, true, 60.0f}, {6.0f, false, 4.0f}};
+    for (const Case& c : cases) {
+        CountingConfig* config = nullptr;
+        CameraRig rig(256, [&config, &c](Scene& scene) {
+            GameObject& object = scene.CreateGameObject("GameConfig");
+            object.SetActive(false);
+            config = &object.AddComponent<CountingConfig>();
+            config->gameConfigData.unitControlRotationSpeed = c.saved;
+            World::instance->gameConfig = config;
+        });
+        EXPECT_EQ(rig.controller->rotationSpeed, c.saved);
+        c.more ? rig.controller->PlusRotationSpeed() : rig.controller->MinusRotationSpeed();
+        EXPECT_EQ(rig.controller->rotationSpeed, c.after) << c.saved;
+        EXPECT_EQ(config->gameConfigData.unitControlRotationSpeed, c.after);
+    }
+}
+
 TEST(CameraController, EndOfAFlightSettlesOnlyTheFlyingStates) {
     CameraRig rig(256);
     struct Case {

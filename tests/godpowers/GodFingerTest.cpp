@@ -12,6 +12,7 @@
 #include "godpowers/ButtonController.h"
 #include "godpowers/CameraMovement.h"
 #include "godpowers/GodFinger.h"
+#include "godpowers/ToolStripScroller.h"
 #include "godpowers/UICategoryButton.h"
 #include "godpowers/UiButton.h"
 #include "map/BasicMapObject.h"
@@ -146,6 +147,39 @@ TEST_F(GodFingerTest, AStreamFollowsTheFingerAndOtherToolsIgnoreALongPress) {
     const std::size_t items = world().objectsController->dinamites.size();
     Press(ScreenOf(60, 70), 40);
     EXPECT_EQ(world().objectsController->dinamites.size(), items);
+}
+
+TEST_F(GodFingerTest, ATapOnAToolHalfScrolledOutOfTheStripNeverReachesTheMap) {
+    ChooseTool(Category::humans, Name::humanAutoGunMan);
+    ToolStripScroller& strip = *world().buttonsController->stripScroller;
+    const Rect view = strip.viewport->ScreenRect();
+    struct Case {
+        const char* name;
+        float scroll;  // canvas units
+        bool rightEdge;
+    } cases[] = {{"the last tool at the right edge", 0.0f, true},
+                 {"a tool scrolled half out", -40.0f, false}};
+    for (const Case& c : cases) {
+        strip.ResetScroll();
+        strip.ScrollBy(c.scroll);
+        // The shown tool that the viewport cuts on that side, and the part of it still in view.
+        const RectTransform* cut = nullptr;
+        for (UiButton* tool : world().buttonsController->humansButtons) {
+            const Rect r = tool->gameObject().GetComponent<RectTransform>()->ScreenRect();
+            const bool cutHere =
+                c.rightEdge ? r.x < view.xMax() && r.xMax() > view.xMax() : r.x < view.x && r.xMax() > view.x;
+            if (tool->gameObject().activeInHierarchy() && cutHere) {
+                cut = tool->gameObject().GetComponent<RectTransform>();
+            }
+        }
+        ASSERT_NE(cut, nullptr) << c.name;
+        const Rect r = cut->ScreenRect();
+        const float x0 = std::max(r.x, view.x);
+        const float x1 = std::min(r.xMax(), view.xMax());
+        const std::size_t before = RedUnits();
+        Tap({(x0 + x1) * 0.5f, r.y + r.height * 0.5f});
+        EXPECT_EQ(RedUnits(), before) << c.name;
+    }
 }
 
 TEST_F(GodFingerTest, NoUnitIsSpawnedWhileTheBaseControlWindowShows) {

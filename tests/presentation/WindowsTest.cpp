@@ -165,6 +165,27 @@ TEST(WindowsController, ACloseOfAClosedWindowMakesNoSound) {
     EXPECT_EQ(sounds.uiSource2->voices().size(), 1u) << "the click";
 }
 
+TEST(WindowsController, TheBaseControlWindowSlidesInAndOutWithTheWindowSounds) {
+    WindowScene s(HeadlessGame::kGame);
+    WindowsController& c = *s.world().windowsController;
+    SoundLibrary& sounds = *s.world().soundLibrary;
+    s.Tap("SettingsButton");
+    struct Case {
+        const char* button;
+        bool shownAfter;
+    } cases[] = {{"OpenBaseControlButton", true}, {"BaseControlWindowCloseButton", false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.button);
+        s.game.Seconds(1.0);
+        sounds.uiSource->Stop();
+        sounds.uiSource2->Stop();
+        s.TapOnly(k.button);
+        EXPECT_EQ(c.baseControlWindow->ifShowed, k.shownAfter);
+        EXPECT_EQ(sounds.uiSource->voices().size(), 1u) << "the slide";
+        EXPECT_GE(sounds.uiSource2->voices().size(), 1u) << "the click";
+    }
+}
+
 TEST(WindowsController, TheMessageBoxWaitsForAClearScreen) {
     WindowScene s(HeadlessGame::kGame);
     WindowsController& c = *s.world().windowsController;

@@ -13,7 +13,8 @@ class Node;
 class World;
 
 // The player's finger on the map: taps spawn, build, drop skills, erase or take a unit; a held
-// finger paints. What it does is its state, set by the tool buttons.
+// finger paints, or with a unit tool streams units. What it does is its state, set by the tool
+// buttons.
 class GodFinger : public Component {
 public:
     enum class FingerState : std::int32_t {

@@ -29,8 +29,9 @@ void ChunkController::Start() {
 }
 
 void ChunkController::Update() {
-    // Buckets are rebuilt while paused too.
-    UnitsChunkControllTimer(Time::unscaledDeltaTime());
+    // Game time, so that a faster game re-buckets as often per game second; the pause stops the
+    // units, not the clock, so buckets are rebuilt while paused too.
+    UnitsChunkControllTimer(Time::deltaTime());
 }
 
 Chunk* ChunkController::GetChunk(int x, int y) const {

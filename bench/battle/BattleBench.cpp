@@ -1,6 +1,7 @@
 // Two armies of mixed kinds meeting on open ground of a 512 map, frames of 1/60 s: the mean and
 // 99th percentile of a frame at 2 500 against 2 500 and at 500 against 500, and how the cost of a
-// unit grows with the army (the ratio of the two per-unit means).
+// unit grows with the army (the ratio of the two per-unit means). And the frame of 1 000 against
+// 1 000 at four times the speed, where each frame runs four steps of the simulation.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,10 +9,13 @@
 #include <cstdint>
 #include <map>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "content/BattleSetup.h"
 #include "core/World.h"
+#include "platform/Scene.h"
+#include "presentation/TimeController.h"
 #include "support/BattleField.h"
 #include "units/Faction.h"
 #include "units/UnitController.h"
@@ -25,7 +29,7 @@ constexpr int kMapSize = 512;
 constexpr int kCentre = kMapSize / 2;
 // The armies start this far apart (centre to centre) and walk into each other.
 constexpr int kGap = 40;
-constexpr int kFrames = 1800;  // 30 s of game time
+constexpr double kGameSeconds = 30.0;
 
 struct Share {
     UnitName kind;
@@ -59,11 +63,13 @@ struct Result {
     double p99Ms = 0.0;
     double perUnitUs = 0.0;
     double aliveAtEnd = 0.0;
+    double gameSeconds = 0.0;
 };
 
-Result Measure(int perSide) {
-    static std::map<int, Result> done;
-    if (const auto it = done.find(perSide); it != done.end()) {
+// The battle at normal speed, or at four times with `fast`.
+Result Measure(int perSide, bool fast = false) {
+    static std::map<std::pair<int, bool>, Result> done;
+    if (const auto it = done.find({perSide, fast}); it != done.end()) {
         return it->second;
     }
     BattleField::Options options;
@@ -78,16 +84,26 @@ Result Measure(int perSide) {
     field.Place(setup);
     HeadlessGame& game = field.game();
     game.Frames(1);  // every unit starts
+    int frames = int(kGameSeconds * 60.0);
+    if (fast) {
+        TimeController& clock = *field.world().timeController;
+        while (clock.speedIndex() + 1 < int(TimeController::kSpeeds.size())) {
+            clock.Faster();
+        }
+        frames = int(kGameSeconds * 60.0 / double(clock.speed()));
+    }
 
+    const double startTime = game.scene().sceneTime();
     std::vector<double> ms;
-    ms.reserve(kFrames);
-    for (int i = 0; i < kFrames; ++i) {
+    ms.reserve(std::size_t(frames));
+    for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         game.Frames(1);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     Result r;
+    r.gameSeconds = game.scene().sceneTime() - startTime;
     r.meanMs = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
     std::vector<double> sorted = ms;
     const std::size_t k = (sorted.size() * 99 + 99) / 100 - 1;
@@ -98,7 +114,7 @@ Result Measure(int perSide) {
     for (FactionName side : {FactionName::humansBlue, FactionName::alienOrange}) {
         r.aliveAtEnd += static_cast<double>(units.GetFaction(side)->allFactionUnitsList.size());
     }
-    done[perSide] = r;
+    done[{perSide, fast}] = r;
     return r;
 }
 
@@ -107,6 +123,7 @@ void Report(benchmark::State& state, const Result& r) {
     state.counters["p99_ms"] = r.p99Ms;
     state.counters["unit_us"] = r.perUnitUs;
     state.counters["alive_end"] = r.aliveAtEnd;
+    state.counters["game_s"] = r.gameSeconds;
 }
 
 // One iteration is the whole battle; its manual time is the mean frame.
@@ -120,6 +137,17 @@ void BM_BattleFrame(benchmark::State& state) {
     Report(state, r);
 }
 BENCHMARK(BM_BattleFrame)->Arg(500)->Arg(2500)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Two thousand units at four times the speed: the frame should stay within 16 ms.
+void BM_BattleFrameAtFourTimes(benchmark::State& state) {
+    Result r;
+    for (auto _ : state) {
+        r = Measure(1000, true);
+        state.SetIterationTime(r.meanMs / 1000.0);
+    }
+    Report(state, r);
+}
+BENCHMARK(BM_BattleFrameAtFourTimes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The per-unit mean at 2 500 a side over the one at 500 a side.
 void BM_BattlePerUnitCostRatio(benchmark::State& state) {

@@ -24,6 +24,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
 #include "presentation/LocalizedTextManager.h"
+#include "presentation/TimeController.h"
 #include "presentation/WindowsController.h"
 
 namespace regolith {
@@ -77,7 +78,20 @@ void BuildGameScene(Scene& scene) {
         image.sprite = &icon;
         image.raycastTarget = false;
     };
-    withIcon(ui.AddButton("DashboardButton", kTopRight, {-140.0f, -50.0f}, {80.0f, 80.0f},
+    // The game speed beside the pause, its step written on it.
+    if (TimeController* clock = world.timeController) {
+        Button& speedButton = ui.AddButton("SpeedButton", kTopRight, {-140.0f, -50.0f}, {80.0f, 80.0f},
+                                           [clock] { clock->CycleSpeed(); });
+        speedButton.gameObject().GetComponent<Image>()->sprite = &sprites.blueBackground;
+        Text& label =
+            ui.AddLabel("SpeedLabel", kCentre, {0.0f, 0.0f}, {70.0f, 56.0f}, &speedButton.transform(), 34);
+        label.fontStyle = FontStyle::Bold;
+        label.color = Color(0.94f, 0.96f, 1.0f, 1.0f);
+        label.raycastTarget = false;
+        clock->speedText = &label;
+        label.text = TimeController::SpeedLabel(clock->speedIndex());
+    }
+    withIcon(ui.AddButton("DashboardButton", kTopRight, {-230.0f, -50.0f}, {80.0f, 80.0f},
                           [&config] { config.GoToDashboard(); }),
              sprites.dashboardIcon);
     // A caption under (or over) each button, for players who do not read the pictures; a dark backing
@@ -93,7 +107,10 @@ void BuildGameScene(Scene& scene) {
         text.color = Color(0.94f, 0.96f, 1.0f, 1.0f);
     };
     caption("PauseCaption", "pause", kTopRight, {-50.0f, -112.0f});
-    caption("DashboardCaption", "menu", kTopRight, {-140.0f, -112.0f});
+    if (world.timeController != nullptr) {
+        caption("SpeedCaption", "speed", kTopRight, {-140.0f, -112.0f});
+    }
+    caption("DashboardCaption", "menu", kTopRight, {-230.0f, -112.0f});
 
     // The 90 degree turns of the camera rig, bottom right.
     if (CameraMovement* rig = world.cameraMovement) {
@@ -122,10 +139,10 @@ void BuildGameScene(Scene& scene) {
     top.canvas().gameObject().GetComponent<Canvas>()->sortingOrder = kWindowsCanvasOrder;
     BuildGameWindows(scene, world, top, sprites);
     if (WindowsController* windows = world.windowsController) {
-        withIcon(ui.AddButton("SettingsButton", kTopRight, {-230.0f, -50.0f}, {80.0f, 80.0f},
+        withIcon(ui.AddButton("SettingsButton", kTopRight, {-320.0f, -50.0f}, {80.0f, 80.0f},
                               [windows] { windows->SwitchSettingsControlWindow(); }),
                  sprites.settingsIcon);
-        caption("SettingsCaption", "settings", kTopRight, {-230.0f, -112.0f});
+        caption("SettingsCaption", "settings", kTopRight, {-320.0f, -112.0f});
     }
     world.blindsController->blind = &top.AddBlindPanel();
 }

@@ -108,7 +108,7 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         world.lodController = &AddController<LODController>(scene, "LODController");
         world.vFXController = &AddController<VFXController>(scene, "VFXController");
         world.battleStats = &AddController<BattleStats>(scene, "BattleStats");
-        AddController<TimeController>(scene, "TimeController");
+        world.timeController = &AddController<TimeController>(scene, "TimeController");
         world.debugController = &AddController<DebugController>(scene, "DebugController");
         mapObjectTemplates.WireInto(*world.vFXController);
         combatEffects.WireInto(*world.vFXController);

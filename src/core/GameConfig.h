@@ -211,6 +211,8 @@ public:
 
     void PauseOnOff();
     void SetPause();
+    // The first game's lesson is under way: pause and speed are held.
+    bool TutorialRunning() const;
 
     void GoToNewGame();
     void GoToDashboard();
@@ -224,7 +226,6 @@ private:
     void ChangeSceneThroughBlind(std::function<void()> load);
     void SetMapSizeIndex(std::int32_t index);
     void ShowPauseState();
-    bool TutorialRunning() const;
     std::string LocalizedText(std::string_view key) const;
     void CreateUnitController();
     void LoadScene(int buildIndex);

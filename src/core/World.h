@@ -36,6 +36,7 @@ class SoundLibrary;
 class StoryController;
 class SystemConfig;
 class TilesController;
+class TimeController;
 class UI;
 class UIController;
 class UnitController;
@@ -90,6 +91,7 @@ public:
     BonusController* bonusController = nullptr;
     // Totals of the battle for the tools; not part of the game's own state.
     BattleStats* battleStats = nullptr;
+    TimeController* timeController = nullptr;
 
     void Awake() override;
     void Start() override;

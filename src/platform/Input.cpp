@@ -139,6 +139,19 @@ void Input::SetState(const InputState& state) {
     f.current = state;
 }
 
+void Input::HoldFrame() {
+    InputFrames& f = State();
+    f.previous = f.current;
+    f.current.mouseScrollDelta = Vector2::zero();
+    std::erase_if(f.current.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : f.current.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = Vector2::zero();
+    }
+}
+
 const InputState& Input::state() {
     return State().current;
 }

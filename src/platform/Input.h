@@ -137,6 +137,9 @@ public:
     // Engine side: the state read for the new frame.
     static void SetState(const InputState& state);
     static const InputState& state();
+    // Engine side: a further step of the same frame. Keys, buttons and touches stay held, but no
+    // press, release, movement or wheel turn is seen again (a click acts once, not once a step).
+    static void HoldFrame();
     // Nothing pressed, no touches, no history.
     static void Reset();
 };

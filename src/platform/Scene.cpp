@@ -1,12 +1,15 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
 #include "platform/Debug.h"
+#include "platform/Input.h"
 #include "platform/Rigidbody.h"
 #include "platform/RigidbodyWorld.h"
+#include "platform/SceneManager.h"
 #include "platform/Time.h"
 
 namespace regolith {
@@ -376,11 +379,38 @@ void Scene::ForEachRunning(const std::vector<Component*>& list, Hook hook) {
     }
 }
 
+int Scene::StepsOf(float dt) const {
+    const double scaled = double(dt) * double(Time::timeScale());
+    // A step may be as long as the frame itself: a slow frame at normal speed stays whole, and a
+    // faster game never steps further than the same frame would at normal speed.
+    const double longest = std::max(double(maxStepTime_), double(dt));
+    if (!(maxStepTime_ > 0.0f) || !(scaled > 0.0) || !(longest > 0.0)) {
+        return 1;
+    }
+    // The tolerance keeps a frame of exactly the longest step whole despite float rounding.
+    const int steps = int(std::ceil(scaled / longest - 1e-4));
+    return std::clamp(steps, 1, kMaxSteps);
+}
+
 void Scene::Tick(float dt) {
     if (inFrame_) {
         Debug::LogError("Scene " + name_ + ": Tick called from inside its own frame");
         return;
     }
+    const int steps = StepsOf(dt);
+    for (int i = 0; i < steps; ++i) {
+        if (i > 0) {
+            // A scene change asked for in an earlier step leaves the rest of this frame to the new scene.
+            if (manager_ != nullptr && manager_->isLoadPending()) {
+                break;
+            }
+            Input::HoldFrame();
+        }
+        TickStep(dt / float(steps));
+    }
+}
+
+void Scene::TickStep(float dt) {
     inFrame_ = true;
     Time::BeginFrame(dt);
     sceneTime_ += double(Time::deltaTime());

@@ -64,7 +64,19 @@ public:
     // cannot be removed (logged and refused); a second call changes nothing.
     void Destroy(Component& component);
 
+    // One frame of `dt` unscaled seconds. When the time scale makes the frame longer than both the
+    // longest step and the frame's own real time, it runs as several equal steps, each a whole
+    // frame of the scene (Update, tweens, fixed steps) with the frame's input held and its presses
+    // and releases seen in the first only.
     void Tick(float dt);
+    // The longest step of scaled time one pass of the frame may take when the game runs faster
+    // than real time; 0 (the default) for no limit.
+    void SetMaxStepTime(float seconds) { maxStepTime_ = seconds > 0.0f ? seconds : 0.0f; }
+    float maxStepTime() const { return maxStepTime_; }
+    // How many steps Tick(dt) runs at the current time scale.
+    int StepsOf(float dt) const;
+    // A frame is split into no more steps than this; a larger time scale gets longer steps.
+    static constexpr int kMaxSteps = 16;
 
     template <class T>
     T* FindObjectOfType() const {
@@ -125,6 +137,7 @@ private:
     friend class Transform;
 
     GameObject& NewObject(std::string objectName, Transform* parent);
+    void TickStep(float dt);
     void Register(Component& component);
     void RunAwake(Component& component);
     void AwakeTree(GameObject& object);
@@ -161,6 +174,7 @@ private:
     bool tearingDown_ = false;
     double sceneTime_ = 0.0;
     double fixedAccumulator_ = 0.0;
+    float maxStepTime_ = 0.0f;
     std::int64_t frames_ = 0;
     TweenManager tweens_;
     UIPointerDispatcher uiPointers_;

@@ -29,7 +29,8 @@ public:
     // The old scene is torn down whole and the new one built at the start of the next Tick.
     // A later request replaces an earlier one that has not happened yet.
     bool LoadSceneAsync(int buildIndex);
-    bool isLoadPending() const { return pending_ >= 0; }
+    // A load asked for and not yet done, by either call.
+    bool isLoadPending() const { return pending_ >= 0 || deferred_ >= 0; }
 
     Scene* activeScene() const { return active_.get(); }
 

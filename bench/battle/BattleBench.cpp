@@ -1,12 +1,13 @@
-// Two armies of mixed kinds meeting on open ground of a 512 map, frames of 1/60 s: the mean and
-// 99th percentile of a frame at 2 500 against 2 500 and at 500 against 500, and how the cost of a
-// unit grows with the army (the ratio of the two per-unit means). And the frame of 1 000 against
-// 1 000 at four times the speed, where each frame runs four steps of the simulation.
+// Two armies of mixed kinds meeting on open ground of a 512 map, frames of 1/60 s: the mean, the
+// 99th percentile and the worst frame at 500, 2 500 and 10 000 a side, and how the cost of a unit
+// grows with the army (the ratio of the per-unit means of the largest and the smallest battle).
+// And the frame of 1 000 against 1 000 at four times the speed, where each frame runs four steps of
+// the simulation.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <numeric>
 #include <utility>
@@ -58,9 +59,18 @@ void AddSide(BattleSetup& setup, FactionName side, const Share (&shares)[N], int
     }
 }
 
+// The frame's own processor time: on a shared machine the wall clock also counts the turns of
+// other programs.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Result {
     double meanMs = 0.0;
     double p99Ms = 0.0;
+    double worstMs = 0.0;
     double perUnitUs = 0.0;
     double aliveAtEnd = 0.0;
     double gameSeconds = 0.0;
@@ -97,10 +107,9 @@ Result Measure(int perSide, bool fast = false) {
     std::vector<double> ms;
     ms.reserve(std::size_t(frames));
     for (int i = 0; i < frames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuMs();
         game.Frames(1);
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(ThreadCpuMs() - start);
     }
     Result r;
     r.gameSeconds = game.scene().sceneTime() - startTime;
@@ -109,6 +118,7 @@ Result Measure(int perSide, bool fast = false) {
     const std::size_t k = (sorted.size() * 99 + 99) / 100 - 1;
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(k), sorted.end());
     r.p99Ms = sorted[k];
+    r.worstMs = *std::max_element(ms.begin(), ms.end());
     r.perUnitUs = r.meanMs * 1000.0 / static_cast<double>(2 * perSide);
     const UnitController& units = *field.world().unitController;
     for (FactionName side : {FactionName::humansBlue, FactionName::alienOrange}) {
@@ -121,6 +131,7 @@ Result Measure(int perSide, bool fast = false) {
 void Report(benchmark::State& state, const Result& r) {
     state.counters["mean_ms"] = r.meanMs;
     state.counters["p99_ms"] = r.p99Ms;
+    state.counters["worst_ms"] = r.worstMs;
     state.counters["unit_us"] = r.perUnitUs;
     state.counters["alive_end"] = r.aliveAtEnd;
     state.counters["game_s"] = r.gameSeconds;
@@ -136,7 +147,13 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     Report(state, r);
 }
-BENCHMARK(BM_BattleFrame)->Arg(500)->Arg(2500)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)
+    ->Arg(500)
+    ->Arg(2500)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Two thousand units at four times the speed: the frame should stay within 16 ms.
 void BM_BattleFrameAtFourTimes(benchmark::State& state) {
@@ -149,12 +166,12 @@ void BM_BattleFrameAtFourTimes(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameAtFourTimes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The per-unit mean at 2 500 a side over the one at 500 a side.
+// The per-unit mean at 10 000 a side over the one at 500 a side.
 void BM_BattlePerUnitCostRatio(benchmark::State& state) {
     double ratio = 0.0;
     for (auto _ : state) {
         const Result small = Measure(500);
-        const Result big = Measure(2500);
+        const Result big = Measure(10000);
         ratio = big.perUnitUs / small.perUnitUs;
         state.SetIterationTime(big.meanMs / 1000.0);
     }

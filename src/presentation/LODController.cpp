@@ -1,7 +1,5 @@
 #include "presentation/LODController.h"
 
-#include <algorithm>
-
 #include "core/World.h"
 #include "platform/Time.h"
 #include "presentation/LODItem.h"
@@ -29,9 +27,11 @@ void LODController::Update() {
 }
 
 void LODController::AddLodItem(LODItem& item) {
-    if (std::find(lodItems.begin(), lodItems.end(), &item) == lodItems.end()) {
-        lodItems.emplace_back(item);
+    if (item.registeredIn == this) {
+        return;
     }
+    item.registeredIn = this;
+    lodItems.emplace_back(item);
 }
 
 template <class Apply>

@@ -7,6 +7,7 @@
 namespace regolith {
 
 class GameObject;
+class LODController;
 class World;
 
 // The parts of one object shown at each level of detail; any level may have none.
@@ -19,6 +20,8 @@ public:
     std::vector<GameObject*> lod3;
     // Every part of every level, gathered at start.
     std::vector<GameObject*> allLods;
+    // The registry that lists this item, so a second registration is found without a search.
+    const LODController* registeredIn = nullptr;
 
     void Start() override;
     // Registers, gathers the parts and takes the level of the camera's current zoom.

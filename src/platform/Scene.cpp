@@ -33,6 +33,13 @@ constexpr int kMaxStartPasses = 10000;
 constexpr int kMaxDestroyPasses = 10000;
 // Beyond this many fixed steps in one frame the rest of the backlog is dropped.
 constexpr int kMaxFixedSteps = 50;
+// The lists are swept when their dead reach this share of the living (at least kMinSweep), so a
+// sweep costs a bounded multiple of what died since the last one.
+constexpr std::size_t kSweepLiveDivisor = 8;
+constexpr std::size_t kMinSweep = 256;
+// Swept objects freed per frame, at least; more when the backlog is large.
+constexpr std::size_t kFreedPerFrame = 4096;
+constexpr std::size_t kBacklogDivisor = 4;
 
 // Whether the component's class has its own version of a hook. The empty hooks of the base are
 // left out of the frame's lists. GCC can tell which function a virtual call would reach; elsewhere
@@ -78,6 +85,8 @@ Scene::~Scene() {
         FreeDead();
     }
     tweens_.KillAll();
+    buried_.clear();
+    buriedComponents_.clear();
     components_.clear();
     updaters_.clear();
     endOfFrameHooks_.clear();
@@ -86,6 +95,7 @@ Scene::~Scene() {
     pendingStart_.clear();
     pendingAwake_.clear();
     objects_.clear();
+    removedComponents_.clear();
 }
 
 GameObject& Scene::NewObject(std::string objectName, Transform* parent) {
@@ -250,6 +260,7 @@ void Scene::MarkDead(GameObject& object) {
         return;
     }
     object.dead_ = true;
+    dying_.push_back(&object);
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.awoken_ && !c.destroyed_) {
@@ -267,7 +278,7 @@ void Scene::FreeDead() {
     // Late children attached to a dying object die with it.
     for (std::size_t i = 0; childOfDead_ && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
-        if (o != nullptr && !o->dead_) {
+        if (!o->dead_) {
             for (Transform* t = o->transform().parent(); t != nullptr; t = t->parent()) {
                 if (t->gameObject().dead_) {
                     MarkDead(*o);
@@ -277,20 +288,31 @@ void Scene::FreeDead() {
         }
     }
     childOfDead_ = false;
-    for (const auto& o : objects_) {
-        if (o->dead_) {
-            tweens_.ForgetOwner(o.get());
-            Transform* p = o->transform().parent();
-            if (p != nullptr && !p->gameObject().dead_) {
-                p->DetachChild(&o->transform());
-            }
+    if (dying_.empty()) {
+        return;
+    }
+    tweens_.ForgetOwners([](const GameObject* owner) { return owner->dead_; });
+    std::size_t components = 0;
+    for (GameObject* o : dying_) {
+        // Links read empty from here on, as they would once the object is freed.
+        o->life_.reset();
+        components += o->components_.size();
+        Transform* p = o->transform().parent();
+        if (p != nullptr && !p->gameObject().dead_) {
+            p->DetachChild(&o->transform());
         }
     }
-    DropDestroyedComponents();
-    const std::size_t before = objects_.size();
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dead_; });
-    liveObjects_ -= before - objects_.size();
-    std::erase_if(pendingDestroy_, [](const WeakRef<GameObject>& r) { return !r; });
+    liveObjects_ -= dying_.size();
+    dying_.clear();
+    NoteDestroyedComponents(components);
+}
+
+void Scene::NoteDestroyedComponents(std::size_t count) {
+    destroyedInLists_ += count;
+    const std::size_t live = components_.size() - std::min(components_.size(), destroyedInLists_);
+    if (destroyedInLists_ >= std::max(kMinSweep, live / kSweepLiveDivisor)) {
+        DropDestroyedComponents();
+    }
 }
 
 void Scene::RunDestroys() {
@@ -348,13 +370,22 @@ void Scene::RunComponentDestroys() {
         }
         c->destroyed_ = true;
     }
-    DropDestroyedComponents();
+    std::size_t removed = 0;
     for (const WeakRef<Component>& ref : due) {
-        if (Component* c = ref.get(); c != nullptr && c->destroyed_) {
-            std::erase_if(c->gameObject().components_,
-                          [c](const std::unique_ptr<Component>& owned) { return owned.get() == c; });
+        Component* c = ref.get();
+        if (c == nullptr || !c->destroyed_) {
+            continue;
+        }
+        auto& owned = c->gameObject().components_;
+        const auto it = std::find_if(owned.begin(), owned.end(),
+                                     [c](const std::unique_ptr<Component>& o) { return o.get() == c; });
+        if (it != owned.end()) {
+            removedComponents_.push_back(std::move(*it));
+            owned.erase(it);
+            ++removed;
         }
     }
+    NoteDestroyedComponents(removed);
 }
 
 void Scene::DropDestroyedComponents() {
@@ -366,6 +397,29 @@ void Scene::DropDestroyedComponents() {
     std::erase_if(rigidbodies_, deadComponent);
     std::erase_if(pendingStart_, deadComponent);
     std::erase_if(pendingAwake_, deadComponent);
+    destroyedInLists_ = 0;
+    // No list holds them now: the dead may be freed.
+    std::size_t kept = 0;
+    for (auto& o : objects_) {
+        if (o->dead_) {
+            buried_.push_back(std::move(o));
+        } else {
+            objects_[kept++] = std::move(o);
+        }
+    }
+    objects_.resize(kept);
+    for (auto& c : removedComponents_) {
+        buriedComponents_.push_back(std::move(c));
+    }
+    removedComponents_.clear();
+    std::erase_if(pendingDestroy_, [](const WeakRef<GameObject>& r) { return !r; });
+}
+
+void Scene::FreeBuriedSlice() {
+    buriedComponents_.clear();
+    const std::size_t n =
+        std::min(buried_.size(), std::max(kFreedPerFrame, buried_.size() / kBacklogDivisor));
+    buried_.erase(buried_.end() - static_cast<std::ptrdiff_t>(n), buried_.end());
 }
 
 template <class Hook>
@@ -426,6 +480,7 @@ void Scene::TickStep(float dt) {
                    [](Component& c) { Guarded(c, "OnEndOfFrame", [&c] { c.OnEndOfFrame(); }); });
     RunDestroys();
     RunComponentDestroys();
+    FreeBuriedSlice();
 
     fixedAccumulator_ += double(Time::deltaTime());
     const double step = double(Time::fixedDeltaTime());

@@ -148,7 +148,11 @@ private:
     void FreeDead();
     template <class Hook>
     void ForEachRunning(const std::vector<Component*>& list, Hook hook);
+    // Counts components that left the frame's lists' use; the lists are swept once enough of
+    // them are dead, so a destroy costs what dies rather than a pass over the scene.
+    void NoteDestroyedComponents(std::size_t count);
     void DropDestroyedComponents();
+    void FreeBuriedSlice();
 
     std::string name_;
     int buildIndex_;
@@ -167,6 +171,15 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<WeakRef<GameObject>> pendingDestroy_;
     std::vector<WeakRef<Component>> pendingComponentDestroy_;
+    // Marked dead since the last FreeDead.
+    std::vector<GameObject*> dying_;
+    // Destroyed components the lists above may still hold. Their memory stays until the lists
+    // are swept: dead objects wait in objects_, removed components in removedComponents_.
+    std::size_t destroyedInLists_ = 0;
+    std::vector<std::unique_ptr<Component>> removedComponents_;
+    // Swept out of every list, freed a slice a frame so that no frame frees a battle's dead at once.
+    std::vector<std::unique_ptr<GameObject>> buried_;
+    std::vector<std::unique_ptr<Component>> buriedComponents_;
     std::size_t liveObjects_ = 0;
     std::uint64_t nextObjectId_ = 1;
     int buildDepth_ = 0;

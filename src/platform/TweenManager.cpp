@@ -164,16 +164,20 @@ int TweenManager::KillTarget(const void* target, bool complete) {
     return killed;
 }
 
-void TweenManager::ForgetOwner(const GameObject* owner) {
+void TweenManager::ForgetOwners(const std::function<bool(const GameObject*)>& isGone) {
+    bool any = false;
     for (auto& s : tweens_) {
-        if (s->owner == owner) {
+        if (!s->dead && s->owner != nullptr && isGone(s->owner)) {
             s->dead = true;
             s->apply = nullptr;
             s->start = nullptr;
             s->onComplete = nullptr;
+            any = true;
         }
     }
-    Compact();
+    if (any) {
+        Compact();
+    }
 }
 
 void TweenManager::KillAll() {

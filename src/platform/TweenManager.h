@@ -31,8 +31,8 @@ public:
     void Advance(float deltaTime, float unscaledDeltaTime);
     // Kills every tween of the target; returns how many.
     int KillTarget(const void* target, bool complete = false);
-    // Silent end of every tween owned by a destroyed object: no end value, no callback.
-    void ForgetOwner(const GameObject* owner);
+    // Silent end of every tween whose owner the test finds destroyed: no end value, no callback.
+    void ForgetOwners(const std::function<bool(const GameObject*)>& isGone);
     void KillAll();
     std::size_t activeCount() const;
 

@@ -430,6 +430,60 @@ TEST_F(SceneFrameTest, FindersSeeOnlyActiveObjects) {
     EXPECT_NE(hidden.GetComponentInChildren<Recorder>(true), nullptr);
 }
 
+// Notes its number on every Update and counts its own freeing.
+class Numbered : public Component {
+public:
+    Numbered(int number, std::vector<int>& updates, int& freed)
+        : number_(number), updates_(&updates), freed_(&freed) {}
+    ~Numbered() override { ++*freed_; }
+    void Update() override { updates_->push_back(number_); }
+
+private:
+    int number_;
+    std::vector<int>* updates_;
+    int* freed_;
+};
+
+TEST_F(SceneFrameTest, AFightsWorthOfDeathsIsFreedWithinAFewFramesAndTheLivingKeepTheirOrder) {
+    constexpr int kCount = 6000;
+    std::vector<int> updates;
+    int freed = 0;
+    std::vector<WeakRef<GameObject>> links;
+    std::vector<Numbered*> parts;
+    for (int i = 0; i < kCount; ++i) {
+        GameObject& o = scene.CreateGameObject("unit");
+        parts.push_back(&o.AddComponent<Numbered>(i, updates, freed));
+        links.emplace_back(o);
+    }
+    scene.Tick(0.1f);
+    // Two in three die in one frame; one survivor loses its part alone.
+    for (int i = 0; i < kCount; ++i) {
+        if (i % 3 != 0) {
+            scene.Destroy(*links[std::size_t(i)]);
+        }
+    }
+    scene.Destroy(*parts[3]);
+    scene.Tick(0.1f);
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_EQ(bool(links[std::size_t(i)]), i % 3 == 0) << i;
+    }
+    EXPECT_EQ(scene.objectCount(), std::size_t(kCount / 3));
+    EXPECT_EQ(scene.GetAllObjects().size(), std::size_t(kCount / 3));
+    for (int frame = 0; frame < 8; ++frame) {
+        scene.Tick(0.1f);
+    }
+    EXPECT_GE(freed, kCount * 2 / 3);
+    updates.clear();
+    scene.Tick(0.1f);
+    std::vector<int> expected;
+    for (int i = 0; i < kCount; i += 3) {
+        if (i != 3) {
+            expected.push_back(i);
+        }
+    }
+    EXPECT_EQ(updates, expected);
+}
+
 TEST_F(SceneFrameTest, FocusReachesEveryRunningComponent) {
     Make("a");
     scene.Tick(0.1f);

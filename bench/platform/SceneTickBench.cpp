@@ -1,5 +1,6 @@
 // Cost of one Scene::Tick for scenes the size of a busy game: N units of a root with two child
-// parts, three behaviours each; and the cost of churning pooled objects through Destroy.
+// parts, three behaviours each; the cost of churning pooled objects through Destroy; and of
+// finding the few components of one class among them.
 #include <benchmark/benchmark.h>
 
 #include "platform/Debug.h"
@@ -78,6 +79,30 @@ void BM_TickWithChurn(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (n / 10));
 }
 BENCHMARK(BM_TickWithChurn)->Arg(1000)->Arg(10000);
+
+// A frame's search for the few components of one class (a listener, the canvases) among the
+// parts of N units: the window asks this several times a frame.
+class Rare : public Component {};
+
+void BM_FindObjectsOfType(benchmark::State& state) {
+    Debug::SetConsoleEcho(false);
+    Time::Reset();
+    Scene scene("bench");
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject& o = scene.Instantiate(kUnit, {float(i % 512), 0, float(i / 512)}, Quaternion::identity());
+        if (i % 100 == 0) {
+            o.AddComponent<Rare>();
+        }
+    }
+    scene.Tick(1.0f / 60.0f);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = scene.FindObjectsOfType<Rare>().size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = double(found);
+}
+BENCHMARK(BM_FindObjectsOfType)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_Tweens(benchmark::State& state) {
     Time::Reset();

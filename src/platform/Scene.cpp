@@ -85,6 +85,7 @@ Scene::~Scene() {
         FreeDead();
     }
     tweens_.KillAll();
+    byType_.Clear();
     buried_.clear();
     buriedComponents_.clear();
     components_.clear();
@@ -163,6 +164,7 @@ void Scene::Register(Component& component) {
         return;
     }
     components_.push_back(&component);
+    byType_.Add(component);
     if (HasOwnHook(component, &Component::Update)) {
         updaters_.push_back(&component);
     }
@@ -397,6 +399,7 @@ void Scene::DropDestroyedComponents() {
     std::erase_if(rigidbodies_, deadComponent);
     std::erase_if(pendingStart_, deadComponent);
     std::erase_if(pendingAwake_, deadComponent);
+    byType_.Sweep(deadComponent);
     destroyedInLists_ = 0;
     // No list holds them now: the dead may be freed.
     std::size_t kept = 0;

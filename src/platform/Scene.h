@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "platform/ComponentsByType.h"
 #include "platform/GameObject.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Quaternion.h"
@@ -78,26 +80,26 @@ public:
     // A frame is split into no more steps than this; a larger time scale gets longer steps.
     static constexpr int kMaxSteps = 16;
 
+    // The first component of class T (or derived) on an active object, in creation order.
     template <class T>
     T* FindObjectOfType() const {
-        for (const auto& object : objects_) {
-            if (!object->dead_ && object->activeInHierarchy()) {
-                if (T* found = object->template GetComponent<T>()) {
-                    return found;
-                }
+        for (Component* c : ListOfType<T>()) {
+            if (!c->destroyed_ && c->gameObject().activeInHierarchy()) {
+                return static_cast<T*>(c);
             }
         }
         return nullptr;
     }
 
+    // Every component of class T (or derived) on active objects, in creation order of the objects.
+    // The first ask of a class starts a list of it kept as components register, so later asks cost
+    // what they find.
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (const auto& object : objects_) {
-            if (!object->dead_ && object->activeInHierarchy()) {
-                for (T* found : object->template GetComponents<T>()) {
-                    out.push_back(found);
-                }
+        for (Component* c : ListOfType<T>()) {
+            if (!c->destroyed_ && c->gameObject().activeInHierarchy()) {
+                out.push_back(static_cast<T*>(c));
             }
         }
         return out;
@@ -136,6 +138,15 @@ private:
     friend class GameObject;
     friend class Transform;
 
+    template <class T>
+    const std::vector<Component*>& ListOfType() const {
+        static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>,
+                      "found by type: a component other than the Transform");
+        static const char key = 0;
+        return byType_.List(
+            &key, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, components_);
+    }
+
     GameObject& NewObject(std::string objectName, Transform* parent);
     void TickStep(float dt);
     void Register(Component& component);
@@ -165,6 +176,7 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> endOfFrameHooks_;
     std::vector<Component*> fixedUpdaters_;
+    mutable ComponentsByType byType_;
     // Set when something is parented under an object already marked dead.
     bool childOfDead_ = false;
     std::vector<Component*> pendingStart_;

@@ -484,6 +484,31 @@ TEST_F(SceneFrameTest, AFightsWorthOfDeathsIsFreedWithinAFewFramesAndTheLivingKe
     EXPECT_EQ(updates, expected);
 }
 
+TEST_F(SceneFrameTest, FindersKeepUpWithObjectsMadeAndDestroyedAfterTheFirstAsk) {
+    auto tags = [this] {
+        std::vector<std::string> out;
+        for (const Recorder* r : scene.FindObjectsOfType<Recorder>()) {
+            out.push_back(r->tag);
+        }
+        return out;
+    };
+    GameObject& a = Make("a");
+    GameObject& b = Make("b");
+    EXPECT_EQ(tags(), (Log{"a", "b"}));
+    Make("c");
+    // A component added to an older object is found with that object, before younger ones.
+    a.AddComponent<Recorder>(log, "a2");
+    EXPECT_EQ(tags(), (Log{"a", "a2", "b", "c"}));
+    scene.Destroy(a);
+    scene.Destroy(*b.GetComponent<Recorder>());
+    scene.Tick(0.1f);
+    EXPECT_EQ(tags(), (Log{"c"}));
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>()->tag, "c");
+    Make("d").SetActive(false);
+    Make("e");
+    EXPECT_EQ(tags(), (Log{"c", "e"}));
+}
+
 TEST_F(SceneFrameTest, FocusReachesEveryRunningComponent) {
     Make("a");
     scene.Tick(0.1f);

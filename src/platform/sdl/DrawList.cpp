@@ -178,48 +178,17 @@ void DrawList::Build(Scene& scene, const Camera& camera, int screenWidth, int sc
 }
 
 void DrawList::Collect(const Scene& scene) {
-    // One pass over the objects, one type test per component: type tests dominate a big scene.
-    found_.tilemaps.clear();
+    // The scene keeps a list per class: no type test of every component each frame.
+    found_.tilemaps = scene.FindObjectsOfType<Tilemap>();
+    found_.skinned = scene.FindObjectsOfType<SkinnedMeshRenderer>();
+    found_.sprites = scene.FindObjectsOfType<SpriteRenderer>();
+    found_.particles = scene.FindObjectsOfType<ParticleSystemRenderer>();
+    found_.lines = scene.FindObjectsOfType<LineRenderer>();
+    found_.canvases = scene.FindObjectsOfType<Canvas>();
     found_.meshes.clear();
-    found_.skinned.clear();
-    found_.sprites.clear();
-    found_.particles.clear();
-    found_.lines.clear();
-    found_.canvases.clear();
-    for (GameObject* object : scene.GetAllObjects()) {
-        if (!object->activeInHierarchy()) {
-            continue;
-        }
-        const MeshFilter* filter = nullptr;
-        const std::size_t firstMesh = found_.meshes.size();
-        for (const auto& owned : object->components()) {
-            Component* c = owned.get();
-            if (c == &object->transform()) {
-                continue;
-            }
-            if (auto* r = dynamic_cast<Renderer*>(c)) {
-                if (auto* mesh = dynamic_cast<MeshRenderer*>(r)) {
-                    found_.meshes.push_back({mesh, nullptr});
-                } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r)) {
-                    found_.skinned.push_back(skinned);
-                } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(r)) {
-                    found_.sprites.push_back(sprite);
-                } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(r)) {
-                    found_.particles.push_back(particles);
-                } else if (auto* line = dynamic_cast<LineRenderer*>(r)) {
-                    found_.lines.push_back(line);
-                }
-            } else if (auto* f = dynamic_cast<MeshFilter*>(c)) {
-                filter = filter != nullptr ? filter : f;
-            } else if (auto* map = dynamic_cast<Tilemap*>(c)) {
-                found_.tilemaps.push_back(map);
-            } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-                found_.canvases.push_back(canvas);
-            }
-        }
-        for (std::size_t i = firstMesh; i < found_.meshes.size(); ++i) {
-            found_.meshes[i].second = filter != nullptr ? filter->sharedMesh : nullptr;
-        }
+    for (MeshRenderer* mesh : scene.FindObjectsOfType<MeshRenderer>()) {
+        const MeshFilter* filter = mesh->gameObject().GetComponent<MeshFilter>();
+        found_.meshes.push_back({mesh, filter != nullptr ? filter->sharedMesh : nullptr});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <boost/graph/compressed_sparse_row_graph.hpp>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <random>
 #include <utility>
@@ -239,6 +240,18 @@ struct Estimate : boost::astar_heuristic<BoostGrid::Graph, float> {
     }
 };
 
+// The path from the predecessors, built as the game's search builds its own.
+std::vector<GridPos> BoostPath(const std::vector<BoostGrid::Vertex>& pred, BoostGrid::Vertex start,
+                               BoostGrid::Vertex goal) {
+    std::vector<GridPos> path;
+    for (BoostGrid::Vertex v = goal;; v = pred[v]) {
+        path.emplace_back(static_cast<int>(v / kSize), static_cast<int>(v % kSize));
+        if (v == start) {
+            return path;
+        }
+    }
+}
+
 void BM_BoostAStar(benchmark::State& state) {
     const Query& q = kQueries[state.range(0)];
     BoostGrid& bg = Boost(q.layout);
@@ -264,16 +277,7 @@ void BM_BoostAStar(benchmark::State& state) {
         } catch (const FoundGoal&) {
             found = true;
         }
-        // Build the path as the game's search does.
-        std::vector<GridPos> path;
-        if (found) {
-            for (BoostGrid::Vertex v = goal;; v = pred[v]) {
-                path.emplace_back(static_cast<int>(v / kSize), static_cast<int>(v % kSize));
-                if (v == start) {
-                    break;
-                }
-            }
-        }
+        const std::vector<GridPos> path = found ? BoostPath(pred, start, goal) : std::vector<GridPos>{};
         length = path.size();
         benchmark::DoNotOptimize(path.data());
     }
@@ -281,6 +285,66 @@ void BM_BoostAStar(benchmark::State& state) {
     state.SetLabel(kQueryNames[state.range(0)]);
 }
 BENCHMARK(BM_BoostAStar)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// The vertices a search touched, so that the next one can clear just those.
+struct TouchingGoalVisitor : GoalVisitor {
+    std::vector<BoostGrid::Vertex>* touched;
+    TouchingGoalVisitor(BoostGrid::Vertex g, std::vector<BoostGrid::Vertex>& t)
+        : GoalVisitor(g), touched(&t) {}
+    template <class G>
+    void discover_vertex(BoostGrid::Vertex u, const G&) {
+        touched->push_back(u);
+    }
+};
+
+// Search against search: the same requests with Boost's maps cleared where the last search
+// touched them, as the game's search clears its own, instead of over the whole grid.
+void BM_BoostAStarSearchOnly(benchmark::State& state) {
+    const Query& q = kQueries[state.range(0)];
+    BoostGrid& bg = Boost(q.layout);
+    const std::size_t n = boost::num_vertices(bg.graph);
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    std::vector<BoostGrid::Vertex> pred(n);
+    std::vector<float> dist(n, kInf);
+    std::vector<float> cost(n, kInf);
+    std::vector<boost::default_color_type> color(n, boost::white_color);
+    std::vector<BoostGrid::Vertex> touched;
+    const auto index = boost::get(boost::vertex_index, bg.graph);
+    const BoostGrid::Vertex start = static_cast<BoostGrid::Vertex>(q.from.x * kSize + q.from.y);
+    const BoostGrid::Vertex goal = static_cast<BoostGrid::Vertex>(q.to.x * kSize + q.to.y);
+    const Estimate estimate(q.to.x, q.to.y, q.weighed ? &bg.weight : nullptr);
+    std::size_t length = 0;
+    for (auto _ : state) {
+        for (BoostGrid::Vertex v : touched) {
+            color[v] = boost::white_color;
+            dist[v] = kInf;
+            cost[v] = kInf;
+        }
+        touched.clear();
+        dist[start] = 0.0f;
+        cost[start] = estimate(start);
+        pred[start] = start;
+        bool found = false;
+        try {
+            boost::astar_search_no_init(bg.graph, start, estimate, TouchingGoalVisitor(goal, touched),
+                                        boost::make_iterator_property_map(pred.begin(), index),
+                                        boost::make_iterator_property_map(cost.begin(), index),
+                                        boost::make_iterator_property_map(dist.begin(), index),
+                                        boost::get(&BoostGrid::Edge::cost, bg.graph),
+                                        boost::make_iterator_property_map(color.begin(), index), index,
+                                        std::less<float>(), boost::closed_plus<float>(kInf), kInf, 0.0f);
+        } catch (const FoundGoal&) {
+            found = true;
+        }
+        const std::vector<GridPos> path = found ? BoostPath(pred, start, goal) : std::vector<GridPos>{};
+        length = path.size();
+        benchmark::DoNotOptimize(path.data());
+    }
+    state.counters["path"] = static_cast<double>(length);
+    state.counters["touched"] = static_cast<double>(touched.size());
+    state.SetLabel(kQueryNames[state.range(0)]);
+}
+BENCHMARK(BM_BoostAStarSearchOnly)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // Arg 0: open map, 1: 15 % scattered walls; after one change each time, as in play. Arg 2: the
 // open map with its first node toggled each time, which renumbers every wave (the worst case).

@@ -185,8 +185,9 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
     // The saved games: six slots with their titles.
     c.loadingWindow = &windows.AddWindow("LoadingWindow", "loadGameTitle", WindowSide::toToMinus60Window,
                                          kWindowSize, [&c] { c.HideLoadingWindow(); });
-    AddSlotList(windows, "DashboardLoadSlot", c.loadingWindow->transform(), loading.loadTitles,
-                [&loading](int i) { loading.LoadFromSave(i); });
+    AddSlotList(
+        windows, "DashboardLoadSlot", c.loadingWindow->transform(), loading.loadTitles,
+        [&loading](int i) { loading.LoadFromSave(i); }, &loading.autosaveTitleText);
 
     // The story of the first run, and to read again from the menu.
     AddStoryWindow(scene, world, windows, c, kWindowSize);

@@ -11,11 +11,13 @@
 #include "core/ObjectsController.h"
 #include "core/World.h"
 #include "godpowers/CameraController.h"
+#include "persistence/SaveSlotFiles.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "presentation/LeaveGuard.h"
 #include "presentation/LocalizedTextManager.h"
 #include "presentation/SoundLibrary.h"
 #include "presentation/UIController.h"
@@ -32,17 +34,19 @@ constexpr Vector2 kWindowSize{760.0f, 480.0f};
 constexpr Vector2 kSureSize{560.0f, 240.0f};
 constexpr Vector2 kRowButton{160.0f, 56.0f};
 
-// A question with its "yes" and "no" buttons.
+// A question with its "yes" and "no" buttons; `question`, if given, gets the question's label.
 UiWindow& AddSureWindow(WindowBuilder& windows, const char* name, const char* textKey,
-                        std::function<void()> yes, std::function<void()> no) {
+                        std::function<void()> yes, std::function<void()> no, Text** question = nullptr) {
     UiWindow& window =
         windows.AddWindow(name, "messageBoxTitle", WindowSide::toToMinu82Window, kSureSize, no);
     Transform& body = window.transform();
     const std::string base(name);
-    windows
-        .AddParagraph((base + "Text").c_str(), textKey, body, {0.0f, -66.0f}, {kSureSize.x - 60.0f, 80.0f},
-                      24)
-        .alignment = TextAnchor::MiddleCenter;
+    Text& text = windows.AddParagraph((base + "Text").c_str(), textKey, body, {0.0f, -66.0f},
+                                      {kSureSize.x - 60.0f, 80.0f}, 24);
+    text.alignment = TextAnchor::MiddleCenter;
+    if (question != nullptr) {
+        *question = &text;
+    }
     windows.AddTextButton((base + "YesButton").c_str(), "yes", body, {-100.0f, -190.0f}, kRowButton,
                           std::move(yes));
     windows.AddTextButton((base + "NoButton").c_str(), "no", body, {100.0f, -190.0f}, kRowButton,
@@ -78,10 +82,24 @@ void AddLanguageRow(WindowBuilder& windows, World& world, Transform& parent, flo
 }
 
 void AddSlotList(WindowBuilder& windows, const char* name, Transform& body, std::array<Text*, 6>& titles,
-                 const std::function<void(int)>& choose) {
+                 const std::function<void(int)>& choose, Text** autosaveTitle) {
+    // A load list starts with the autosave across its width, and the six slots come under it.
+    const float top = autosaveTitle != nullptr ? -200.0f : -120.0f;
+    const float rowStep = autosaveTitle != nullptr ? 92.0f : 100.0f;
+    if (autosaveTitle != nullptr) {
+        const std::string base = std::string(name) + "Autosave";
+        Button& slot =
+            windows.AddSignButton((base + "Button").c_str(), "", body, {0.0f, -110.0f}, {680.0f, 80.0f},
+                                  [choose] { choose(SaveSlotFiles::kAutosaveSlot); });
+        windows.ui().AddLocalizedLabel((base + "Caption").c_str(), "autosave", {0.5f, 0.5f}, {-150.0f, 0.0f},
+                                       {330.0f, 40.0f}, &slot.transform(), 24, FontStyle::Bold);
+        *autosaveTitle =
+            &windows.ui().AddLocalizedLabel((base + "Title").c_str(), "empty", {0.5f, 0.5f}, {170.0f, 0.0f},
+                                            {300.0f, 40.0f}, &slot.transform(), 22);
+    }
     for (int i = 0; i < 6; ++i) {
         const std::string base = std::string(name) + std::to_string(i);
-        const Vector2 at{i % 2 == 0 ? -175.0f : 175.0f, -120.0f - 100.0f * float(i / 2)};
+        const Vector2 at{i % 2 == 0 ? -175.0f : 175.0f, top - rowStep * float(i / 2)};
         Button& slot = windows.AddSignButton((base + "Button").c_str(), "", body, at, {330.0f, 84.0f},
                                              [choose, i] { choose(i); });
         windows.ui().AddLocalizedLabel((base + "Caption").c_str(), "slotTitle", {0.5f, 0.5f}, {-20.0f, 18.0f},
@@ -128,6 +146,8 @@ void AddVolumeSteppers(WindowBuilder& windows, World& world, Transform& parent, 
 void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const InterfaceSprites& sprites) {
     WindowsController& c = scene.CreateGameObject("WindowsController").AddComponent<WindowsController>();
     world.windowsController = &c;
+    LeaveGuard& leave = scene.CreateGameObject("LeaveGuard").AddComponent<LeaveGuard>();
+    world.leaveGuard = &leave;
     WindowBuilder windows(ui, sprites);
     UIController* controls = world.uiController;
 
@@ -174,36 +194,35 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
         struct Link {
             const char* name;
             const char* key;
-            void (WindowsController::*open)();
+            std::function<void()> open;
         };
+        const auto toggle = [&c](void (WindowsController::*f)()) { return [&c, f] { (c.*f)(); }; };
+        // A new game and the exit are ways out of the game: they ask through the guard.
         const Link links[] = {
-            {"OpenSavesButton", "save", &WindowsController::SwitchSavesWindow},
-            {"OpenLoadsButton", "load", &WindowsController::SwitchLoadsWindow},
-            {"OpenNewGameButton", "newGameTitle", &WindowsController::SwitchNewGameWindow},
-            {"OpenInfoButton", "infoTitle", &WindowsController::SwitchInfoWindow},
-            {"OpenRulesButton", "rulesTitle", &WindowsController::SwitchRulesControlWindow},
-            {"OpenLinksButton", "linksTitle", &WindowsController::SwitchLinksWindow},
-            {"OpenBaseControlButton", "baseControlTitle", &WindowsController::SwitchBaseControlWindow},
-            {"OpenMeetControlButton", "meetControlTitle", &WindowsController::SwitchMeetControlWindow},
-            {"OpenLoadSaveButton", "loadSaveTitle", &WindowsController::SwitchLoadSaveControlWindow},
-            {"OpenBugReportButton", "bugReportTitle", &WindowsController::SwitchBugReportWindow},
-            {"OpenSureExitButton", "exitGame", &WindowsController::SwitchSureExitWindow}};
+            {"OpenSavesButton", "save", toggle(&WindowsController::SwitchSavesWindow)},
+            {"OpenLoadsButton", "load", toggle(&WindowsController::SwitchLoadsWindow)},
+            {"OpenNewGameButton", "newGameTitle", [&leave] { leave.Ask(LeaveGuard::WayOut::newGame); }},
+            {"OpenInfoButton", "infoTitle", toggle(&WindowsController::SwitchInfoWindow)},
+            {"OpenRulesButton", "rulesTitle", toggle(&WindowsController::SwitchRulesControlWindow)},
+            {"OpenLinksButton", "linksTitle", toggle(&WindowsController::SwitchLinksWindow)},
+            {"OpenBaseControlButton", "baseControlTitle",
+             toggle(&WindowsController::SwitchBaseControlWindow)},
+            {"OpenMeetControlButton", "meetControlTitle",
+             toggle(&WindowsController::SwitchMeetControlWindow)},
+            {"OpenLoadSaveButton", "loadSaveTitle", toggle(&WindowsController::SwitchLoadSaveControlWindow)},
+            {"OpenBugReportButton", "bugReportTitle", toggle(&WindowsController::SwitchBugReportWindow)},
+            {"OpenSureExitButton", "exitGame", [&leave] { leave.Ask(LeaveGuard::WayOut::settingsExit); }}};
         int i = 0;
         for (const Link& l : links) {
             const Vector2 at{-300.0f + 120.0f * float(i % 6), -362.0f - 62.0f * float(i / 6)};
-            std::function<void()> open = [&c, f = l.open] { (c.*f)(); };
-            windows.AddTextButton(l.name, l.key, body, at, {114.0f, 56.0f}, std::move(open), 18);
+            windows.AddTextButton(l.name, l.key, body, at, {114.0f, 56.0f}, l.open, 18);
             ++i;
         }
     }
 
     c.sureExitWindow = &AddSureWindow(
-        windows, "SureExitWindow", "sureExitText",
-        [&world] {
-            if (world.gameConfig)
-                world.gameConfig->GoToDashboard();
-        },
-        [&c] { c.HideSureExitWindows(); });
+        windows, "SureExitWindow", "sureExitText", [&leave] { leave.Leave(leave.exitWay()); },
+        [&c] { c.HideSureExitWindows(); }, &leave.exitQuestion);
 
     std::array<Text*, 6> saveTitles{};
     c.savesWindow = &windows.AddWindow("SavesWindow", "saveGameTitle", WindowSide::toToMinus60Window,
@@ -216,10 +235,14 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
     std::array<Text*, 6> loadTitles{};
     c.loadsWindow = &windows.AddWindow("LoadsWindow", "loadGameTitle", WindowSide::toToMinus60Window,
                                        kWindowSize, [&c] { c.HideLoadsWindows(); });
-    AddSlotList(windows, "LoadSlot", c.loadsWindow->transform(), loadTitles, [saves](int i) {
-        if (saves != nullptr)
-            saves->LoadFromSave(i);
-    });
+    Text* autosaveTitle = nullptr;
+    AddSlotList(
+        windows, "LoadSlot", c.loadsWindow->transform(), loadTitles,
+        [saves](int i) {
+            if (saves != nullptr)
+                saves->LoadFromSave(i);
+        },
+        &autosaveTitle);
     if (controls != nullptr) {
         Text** save[6] = {&controls->save0title, &controls->save1title, &controls->save2title,
                           &controls->save3title, &controls->save4title, &controls->save5title};
@@ -229,6 +252,7 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
             *save[i] = saveTitles[i];
             *load[i] = loadTitles[i];
         }
+        controls->autosaveLoadTitle = autosaveTitle;
     }
 
     c.sureSavesWindow = &AddSureWindow(
@@ -240,13 +264,8 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
         },
         [&c] { c.HideSureSavesWindows(); });
     c.sureLoadWindow = &AddSureWindow(
-        windows, "SureLoadWindow", "sureLoadText",
-        [&c, saves] {
-            c.HideSureLoadsWindows();
-            if (saves != nullptr)
-                saves->ConfirmLoad();
-        },
-        [&c] { c.HideSureLoadsWindows(); });
+        windows, "SureLoadWindow", "sureLoadText", [&leave] { leave.Leave(LeaveGuard::WayOut::load); },
+        [&c] { c.HideSureLoadsWindows(); }, &leave.loadQuestion);
 
     c.infoWindow = &windows.AddWindow("InfoWindow", "infoTitle", WindowSide::toToMinus60Window, kWindowSize,
                                       [&c] { c.HideInfoWindows(); });
@@ -263,11 +282,8 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
 
     c.sureNewGameWindow = &AddSureWindow(
         windows, "SureNewGameWindow", "sureNewGameText",
-        [&world] {
-            if (world.gameConfig)
-                world.gameConfig->GoToNewGame();
-        },
-        [&c] { c.HideNewGameWindows(); });
+        [&leave] { leave.Leave(LeaveGuard::WayOut::newGame); }, [&c] { c.HideNewGameWindows(); },
+        &leave.newGameQuestion);
 
     c.debugWindow = &windows.AddWindow("DebugWindow", "debugTitle", WindowSide::toToMinus60Window,
                                        kWindowSize, [&c] { c.HideDebugWindows(); });

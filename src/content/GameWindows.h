@@ -23,7 +23,9 @@ void AddVolumeSteppers(WindowBuilder& windows, World& world, Transform& parent, 
                        Vector2 soundsAt);
 
 // Six slot buttons in two columns, each showing its number and title; a press chooses its slot.
+// With `autosaveTitle`, a load list: the autosave comes first, across the top, and gets that title.
 void AddSlotList(WindowBuilder& windows, const char* name, Transform& body,
-                 std::array<class Text*, 6>& titles, const std::function<void(int)>& choose);
+                 std::array<class Text*, 6>& titles, const std::function<void(int)>& choose,
+                 class Text** autosaveTitle = nullptr);
 
 }  // namespace regolith

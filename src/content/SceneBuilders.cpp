@@ -23,6 +23,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
+#include "presentation/LeaveGuard.h"
 #include "presentation/LocalizedTextManager.h"
 #include "presentation/TimeController.h"
 #include "presentation/WindowsController.h"
@@ -92,7 +93,11 @@ void BuildGameScene(Scene& scene) {
         label.text = TimeController::SpeedLabel(clock->speedIndex());
     }
     withIcon(ui.AddButton("DashboardButton", kTopRight, {-230.0f, -50.0f}, {80.0f, 80.0f},
-                          [&config] { config.GoToDashboard(); }),
+                          [&world] {
+                              if (world.leaveGuard != nullptr) {
+                                  world.leaveGuard->Ask(LeaveGuard::WayOut::menu);
+                              }
+                          }),
              sprites.dashboardIcon);
     // A caption under (or over) each button, for players who do not read the pictures; a dark backing
     // keeps it legible over any ground.

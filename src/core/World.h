@@ -5,6 +5,7 @@
 namespace regolith {
 
 class BattleStats;
+class BattleTimeline;
 class BlindsController;
 class BonusController;
 class ButtonController;
@@ -18,6 +19,7 @@ class GameConfig;
 class GodFinger;
 class GodSkillsSettings;
 class LODController;
+class LeaveGuard;
 class LearningController;
 class LocalizedTextManager;
 class MapController;
@@ -91,7 +93,9 @@ public:
     BonusController* bonusController = nullptr;
     // Totals of the battle for the tools; not part of the game's own state.
     BattleStats* battleStats = nullptr;
+    BattleTimeline* battleTimeline = nullptr;
     TimeController* timeController = nullptr;
+    LeaveGuard* leaveGuard = nullptr;
 
     void Awake() override;
     void Start() override;

@@ -93,6 +93,14 @@ std::string SaveSlotFiles::SlotNamePath(const std::string& folder, int slot) {
     return folder + "/saveSlotName" + std::to_string(slot) + ".json";
 }
 
+std::string SaveSlotFiles::AutosavePath(const std::string& folder) {
+    return folder + "/autoSaveSlot.json";
+}
+
+std::string SaveSlotFiles::AutosaveNamePath(const std::string& folder) {
+    return folder + "/autoSaveSlotName.json";
+}
+
 std::string SaveSlotFiles::MapPath(const std::string& folder, int number) {
     return folder + "/map" + std::to_string(number) + ".json";
 }

@@ -34,13 +34,20 @@ public:
 
     using Limits = SaveSlotLimits;
 
+    // The autosave: the slot's record and files under names of its own, never one of the six.
+    static constexpr int kAutosaveSlot = 6;
+
     static bool IsSlot(int slot) { return slot >= 0 && slot < kSlotCount; }
+    static bool IsAutosave(int slot) { return slot == kAutosaveSlot; }
     static bool IsPresetMap(int number) { return number >= kFirstPresetMap && number <= kLastPresetMap; }
     static bool IsMapSize(std::int32_t size);
 
     // folder + "/saveSlot" + n + ".json", folder + "/saveSlotName" + n + ".json".
     static std::string SlotPath(const std::string& folder, int slot);
     static std::string SlotNamePath(const std::string& folder, int slot);
+    // folder + "/autoSaveSlot.json", folder + "/autoSaveSlotName.json".
+    static std::string AutosavePath(const std::string& folder);
+    static std::string AutosaveNamePath(const std::string& folder);
     // folder + "/map" + i + ".json": what SaveMap1 writes.
     static std::string MapPath(const std::string& folder, int number);
     // "maps/map" + i: the packaged ready-made map.

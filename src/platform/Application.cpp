@@ -27,6 +27,7 @@ struct AppState {
     int sleepTimeout = SleepTimeout::SystemSetting;
     std::function<bool(const std::string&)> urlOpener;
     bool quit = false;
+    std::function<bool()> closeHandler;
     std::string ensuredDataPath;
 };
 
@@ -174,6 +175,16 @@ bool Application::quitRequested() {
 }
 void Application::ClearQuit() {
     State().quit = false;
+}
+
+bool Application::MayClose() {
+    // A copy: the handler may replace itself (a scene change).
+    const std::function<bool()> handler = State().closeHandler;
+    return !handler || handler();
+}
+
+void Application::SetCloseHandler(std::function<bool()> handler) {
+    State().closeHandler = std::move(handler);
 }
 
 }  // namespace regolith

@@ -55,6 +55,11 @@ public:
     static void Quit();
     static bool quitRequested();
     static void ClearQuit();
+
+    // The window's close button: true when the program may end now. A handler (the running game)
+    // may answer false and ask the player first, quitting later itself; without one it may.
+    static bool MayClose();
+    static void SetCloseHandler(std::function<bool()> handler);
 };
 
 }  // namespace regolith

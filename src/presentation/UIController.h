@@ -37,6 +37,8 @@ public:
     Text* load3title = nullptr;
     Text* load4title = nullptr;
     Text* load5title = nullptr;
+    // The autosave entry at the head of the load list.
+    Text* autosaveLoadTitle = nullptr;
     Text* buttonsDescriptionText = nullptr;
     ButtonsTextHideTweener* buttonsTextHideTweener = nullptr;
     // The strip's content rectangle and its height.

@@ -30,10 +30,18 @@ void WorldHash::Add(const void* data, std::size_t size) {
 }
 
 std::uint64_t WorldHash::Compute(const World& world) {
-    WorldHash hash;
     if (world.pathFinding != nullptr) {
         world.pathFinding->EnsureNodesFlow();
     }
+    return Of(world, true);
+}
+
+std::uint64_t WorldHash::Fingerprint(const World& world) {
+    return Of(world, false);
+}
+
+std::uint64_t WorldHash::Of(const World& world, bool withRooms) {
+    WorldHash hash;
     if (const StaticGrid* grid = GridOf(world)) {
         hash.Add(grid->width());
         for (const Node& node : grid->m_nodes) {
@@ -44,7 +52,9 @@ std::uint64_t WorldHash::Compute(const World& world) {
                 (node.dangerZone ? 8 : 0) | (node.stoneNode ? 16 : 0) | (node.mapObject != nullptr ? 32 : 0));
             hash.Add(surface);
             hash.Add(flags);
-            hash.Add(node.roomNum);
+            if (withRooms) {
+                hash.Add(node.roomNum);
+            }
         }
     }
     const Scene& scene = world.scene();

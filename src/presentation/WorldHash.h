@@ -18,6 +18,9 @@ class World;
 class WorldHash {
 public:
     static std::uint64_t Compute(const World& world);
+    // The same without the rooms, which it leaves as they are: a look at whether the world has
+    // changed that never touches the simulation.
+    static std::uint64_t Fingerprint(const World& world);
 
     // 64-bit FNV-1a.
     void Add(const void* data, std::size_t size);
@@ -28,6 +31,7 @@ public:
     std::uint64_t value() const { return value_; }
 
 private:
+    static std::uint64_t Of(const World& world, bool withRooms);
     std::uint64_t value_ = 14695981039346656037ull;
 };
 

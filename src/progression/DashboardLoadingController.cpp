@@ -21,6 +21,7 @@ void DashboardLoadingController::Start() {
         saveSlotPaths[i] = SaveSlotFiles::SlotPath(folder, i);
         saveSlotNamePaths[i] = SaveSlotFiles::SlotNamePath(folder, i);
     }
+    autosaveNamePath = SaveSlotFiles::AutosaveNamePath(folder);
     LoadingSaveNames();
 }
 
@@ -38,18 +39,22 @@ void DashboardLoadingController::LoadingSaveNames() {
         saveExist[i] = title.has_value();
         slotTitles[i] = title.value_or(std::string());
     }
+    const std::optional<std::string> autosaved = SaveSlotFiles::ListedTitle(autosaveNamePath);
+    autosaveExist = autosaved.has_value();
+    autosaveTitle = autosaved.value_or(std::string());
     ShowTitles();
 }
 
 void DashboardLoadingController::ShowTitles() {
+    const std::string empty = LocalizedTextManager::GetText("empty");
     for (int i = 0; i < kSlotCount; ++i) {
-        ShowSlotTitle(loadTitles[i], saveExist[i] ? slotTitles[i] : LocalizedTextManager::GetText("empty"),
-                      saveExist[i]);
+        ShowSlotTitle(loadTitles[i], saveExist[i] ? slotTitles[i] : empty, saveExist[i]);
     }
+    ShowSlotTitle(autosaveTitleText, autosaveExist ? autosaveTitle : empty, autosaveExist);
 }
 
 bool DashboardLoadingController::SlotUsable(int slot) const {
-    return SaveSlotFiles::IsSlot(slot) && saveExist[slot];
+    return SaveSlotFiles::IsAutosave(slot) ? autosaveExist : SaveSlotFiles::IsSlot(slot) && saveExist[slot];
 }
 
 void DashboardLoadingController::LoadFromSave(int slot) {

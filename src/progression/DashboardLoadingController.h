@@ -23,6 +23,11 @@ public:
     // The slot titles of the load list; set with the scene, any may be absent.
     std::array<Text*, kSlotCount> loadTitles{};
     std::array<std::string, kSlotCount> slotTitles;
+    // The autosave, listed first.
+    std::string autosaveNamePath;
+    bool autosaveExist = false;
+    std::string autosaveTitle;
+    Text* autosaveTitleText = nullptr;
     bool loadingClicked = false;
 
     void Start() override;

@@ -16,10 +16,13 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
+#include "platform/Time.h"
+#include "presentation/LeaveGuard.h"
 #include "presentation/LocalizedTextManager.h"
 #include "presentation/UIController.h"
 #include "presentation/UiWindow.h"
 #include "presentation/WindowsController.h"
+#include "presentation/WorldHash.h"
 #include "progression/SavedGameLoad.h"
 #include "progression/SavedWorldLoader.h"
 #include "progression/SlotTitles.h"
@@ -73,7 +76,27 @@ void SaveLoadController::Update() {
     if (!titlesShown_) {
         titlesShown_ = true;
         ShowTitles();
+        if (world != nullptr) {
+            savedFingerprint_ = WorldHash::Fingerprint(*world);
+        }
     }
+    if (PlayRunning()) {
+        autosaveTimer += Time::deltaTime();
+        // A save under way puts the autosave off to a later frame.
+        if (autosaveTimer >= kAutosaveInterval && Autosave()) {
+            autosaveTimer = 0.0f;
+        }
+    }
+}
+
+bool SaveLoadController::PlayRunning() const {
+    const GameConfig* config = world != nullptr ? world->gameConfig : nullptr;
+    return config != nullptr && config->sceneName == GameConfig::SceneName::gameScene && !config->pause &&
+           !config->TutorialRunning();
+}
+
+bool SaveLoadController::WorldChangedSinceSave() const {
+    return world != nullptr && WorldHash::Fingerprint(*world) != savedFingerprint_;
 }
 
 void SaveLoadController::BuildPaths() {
@@ -83,6 +106,8 @@ void SaveLoadController::BuildPaths() {
         saveSlotNamePaths[i] = SaveSlotFiles::SlotNamePath(folder, i);
         presetMapNames[i] = SaveSlotFiles::PresetMapName(SaveSlotFiles::kFirstPresetMap + i);
     }
+    autosavePath = SaveSlotFiles::AutosavePath(folder);
+    autosaveNamePath = SaveSlotFiles::AutosaveNamePath(folder);
 }
 
 std::string SaveLoadController::EmptyText() const {
@@ -91,12 +116,12 @@ std::string SaveLoadController::EmptyText() const {
 
 bool& SaveLoadController::SaveExist(int slot) {
     bool* flags[kSlotCount] = {&save0Exist, &save1Exist, &save2Exist, &save3Exist, &save4Exist, &save5Exist};
-    return *flags[slot];
+    return SaveSlotFiles::IsAutosave(slot) ? autosaveExist : *flags[slot];
 }
 
 bool SaveLoadController::SlotUsable(int slot) const {
     const bool flags[kSlotCount] = {save0Exist, save1Exist, save2Exist, save3Exist, save4Exist, save5Exist};
-    return SaveSlotFiles::IsSlot(slot) && flags[slot];
+    return SaveSlotFiles::IsAutosave(slot) ? autosaveExist : SaveSlotFiles::IsSlot(slot) && flags[slot];
 }
 
 void SaveLoadController::LoadingSaveNames() {
@@ -104,17 +129,23 @@ void SaveLoadController::LoadingSaveNames() {
         const std::optional<std::string> title = SaveSlotFiles::ListedTitle(saveSlotNamePaths[i]);
         ShowSlot(i, title.value_or(EmptyText()), title.has_value());
     }
+    const std::optional<std::string> autosaved = SaveSlotFiles::ListedTitle(autosaveNamePath);
+    ShowSlot(kAutosaveSlot, autosaved.value_or(EmptyText()), autosaved.has_value());
 }
 
 void SaveLoadController::ShowSlot(int slot, const std::string& title, bool usable) {
     SaveExist(slot) = usable;
-    slotTitles[slot] = title;
+    (SaveSlotFiles::IsAutosave(slot) ? autosaveTitle : slotTitles[slot]) = title;
     ShowTitle(slot);
 }
 
 void SaveLoadController::ShowTitle(int slot) {
     UIController* ui = world != nullptr ? world->uiController : nullptr;
     if (ui == nullptr) {
+        return;
+    }
+    if (SaveSlotFiles::IsAutosave(slot)) {
+        ShowSlotTitle(ui->autosaveLoadTitle, autosaveExist ? autosaveTitle : EmptyText(), autosaveExist);
         return;
     }
     Text* save[kSlotCount] = {ui->save0title, ui->save1title, ui->save2title,
@@ -131,6 +162,7 @@ void SaveLoadController::ShowTitles() {
     for (int i = 0; i < kSlotCount; ++i) {
         ShowTitle(i);
     }
+    ShowTitle(kAutosaveSlot);
 }
 
 void SaveLoadController::SaveOnSlot(int slot) {
@@ -154,44 +186,64 @@ void SaveLoadController::CheckOnExistFileForSave() {
 }
 
 bool SaveLoadController::ConfirmSave() {
-    if (saveStarted || !SaveSlotFiles::IsSlot(currentSaveSlot) || world == nullptr) {
+    if (!SaveSlotFiles::IsSlot(currentSaveSlot)) {
+        return false;
+    }
+    return WriteSnapshot(currentSaveSlot, currentSaveSlotPath, currentSaveSlotNamePath);
+}
+
+bool SaveLoadController::Autosave() {
+    return WriteSnapshot(kAutosaveSlot, autosavePath, autosaveNamePath);
+}
+
+bool SaveLoadController::WriteSnapshot(int slot, const std::string& slotPath, const std::string& namePath) {
+    if (saveStarted || world == nullptr) {
         return false;
     }
     saveStarted = true;
     pendingSlot_ = SaveWorld();
+    pendingFingerprint_ = WorldHash::Fingerprint(*world);
     pendingName_ = std::make_unique<SaveSlotName>();
     pendingName_->saveVersion = currentVersionForSaves;
-    pendingSlotNumber_ = currentSaveSlot;
+    pendingSlotNumber_ = slot;
     if (Config::savesWriteInBackground) {
         // Encoding and writing a big map take longer than a frame, so a worker does them. It reads
         // the pending records: FinishSave takes them only once the write has ended, and OnDestroy
         // joins the worker before the controller goes.
-        pendingWrite_ = std::async(
-            std::launch::async,
-            [slotPath = currentSaveSlotPath, namePath = currentSaveSlotNamePath, slot = pendingSlot_.get(),
-             name = *pendingName_] { return SaveSlotFiles::WriteSlot(slotPath, namePath, *slot, name); });
+        pendingWrite_ = std::async(std::launch::async,
+                                   [slotPath, namePath, record = pendingSlot_.get(), name = *pendingName_] {
+                                       return SaveSlotFiles::WriteSlot(slotPath, namePath, *record, name);
+                                   });
         return true;
     }
-    return FinishSave(
-        SaveSlotFiles::WriteSlot(currentSaveSlotPath, currentSaveSlotNamePath, *pendingSlot_, *pendingName_));
+    return FinishSave(SaveSlotFiles::WriteSlot(slotPath, namePath, *pendingSlot_, *pendingName_));
 }
 
 bool SaveLoadController::FinishSave(const SerializerStatus& written) {
     saveStarted = false;
+    // The autosave comes and goes without a message; a failed one is only logged.
+    const bool autosave = SaveSlotFiles::IsAutosave(pendingSlotNumber_);
     std::unique_ptr<SaveSlot> slot = std::move(pendingSlot_);
     std::unique_ptr<SaveSlotName> name = std::move(pendingName_);
     if (!written.ok()) {
         // The slot keeps the title of what is still on disk.
         lastError = written.error;
-        Debug::LogError("The game was not saved: " + written.error);
-        ShowInfo(LocalizedTextManager::GetText("gameNotSaved"));
+        Debug::LogError(
+            (autosave ? "The autosave was not written, the last one is kept: " : "The game was not saved: ") +
+            written.error);
+        if (!autosave) {
+            ShowInfo(LocalizedTextManager::GetText("gameNotSaved"));
+        }
         return false;
     }
     lastError.clear();
+    savedFingerprint_ = pendingFingerprint_;
     ShowSlot(pendingSlotNumber_, name->save_slotName, true);
     saveSlot = std::move(slot);
     saveSlotname = std::move(name);
-    ShowInfo(LocalizedTextManager::GetText("gameSavedBig"));
+    if (!autosave) {
+        ShowInfo(LocalizedTextManager::GetText("gameSavedBig"));
+    }
     return true;
 }
 
@@ -228,12 +280,15 @@ void SaveLoadController::LoadFromSave(int slot) {
     if (!SlotUsable(slot) || world == nullptr) {
         return;
     }
-    if (world->windowsController != nullptr) {
-        OpenWindow(*world->windowsController, world->windowsController->sureLoadWindow);
-    }
     if (world->gameConfig != nullptr) {
         world->gameConfig->gameConfigData.saveSlotCurent = slot;
         world->gameConfig->SaveGameConfigData();
+    }
+    // The question names the autosave when the world has changed since it was written.
+    if (world->leaveGuard != nullptr) {
+        world->leaveGuard->Ask(LeaveGuard::WayOut::load);
+    } else if (world->windowsController != nullptr) {
+        OpenWindow(*world->windowsController, world->windowsController->sureLoadWindow);
     }
 }
 
@@ -296,6 +351,8 @@ void SaveLoadController::ReadLoadedSlot() {
     SerializerResult<std::unique_ptr<SaveSlot>> read;
     if (SaveSlotFiles::IsSlot(number)) {
         read = SaveSlotFiles::ReadSlot(saveSlotPaths[number], limits);
+    } else if (SaveSlotFiles::IsAutosave(number)) {
+        read = SaveSlotFiles::ReadSlot(autosavePath, limits);
     } else if (SaveSlotFiles::IsPresetMap(number)) {
         read = SaveSlotFiles::ReadPresetMap(number, limits);
     } else {

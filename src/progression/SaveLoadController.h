@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "persistence/SaveSlot.h"
+#include "persistence/SaveSlotFiles.h"
 #include "persistence/SerializerResult.h"
 #include "platform/Component.h"
 
@@ -22,6 +23,9 @@ class World;
 class SaveLoadController : public Component {
 public:
     static constexpr int kSlotCount = 6;
+    static constexpr int kAutosaveSlot = SaveSlotFiles::kAutosaveSlot;
+    // Game seconds of play (the pause and the lesson stop the count) between two autosaves.
+    static constexpr float kAutosaveInterval = 300.0f;
 
     World* world = nullptr;
 
@@ -53,6 +57,13 @@ public:
 
     // What each slot's titles show: its save time, or the "empty" text.
     std::array<std::string, kSlotCount> slotTitles;
+    // The autosave: its two files, whether it can be loaded, its save time.
+    std::string autosavePath;
+    std::string autosaveNamePath;
+    bool autosaveExist = false;
+    std::string autosaveTitle;
+    // Game seconds of play since the last autosave.
+    float autosaveTimer = 0.0f;
     // Why the last save or load did not happen; empty after one that did.
     std::string lastError;
 
@@ -78,6 +89,12 @@ public:
     // For tools and tests that need the files on disk: blocks on a background write, then ends the
     // save as a frame would; true when the last save was written.
     bool WaitForSave();
+    // The world into the autosave files, as a save into a slot but without its message; a failed
+    // write leaves the previous autosave as it was. False when a save is already under way.
+    bool Autosave();
+    // Whether the world differs from what the last save, autosave or load left (or, before any,
+    // from the world the scene started with).
+    bool WorldChangedSinceSave() const;
 
     void LoadFromSave(int slot);
     void LoadFromSave0() { LoadFromSave(0); }
@@ -114,7 +131,9 @@ private:
     std::string EmptyText() const;
     void ClearLoadFlag();
 
+    bool WriteSnapshot(int slot, const std::string& slotPath, const std::string& namePath);
     bool FinishSave(const SerializerStatus& written);
+    bool PlayRunning() const;
 
     std::unique_ptr<SaveSlot> suppliedSlot_;
     // A save whose files are being written.
@@ -122,6 +141,9 @@ private:
     std::unique_ptr<SaveSlot> pendingSlot_;
     std::unique_ptr<SaveSlotName> pendingName_;
     int pendingSlotNumber_ = -1;
+    std::uint64_t pendingFingerprint_ = 0;
+    // The world's fingerprint when it was last saved, autosaved or loaded.
+    std::uint64_t savedFingerprint_ = 0;
     bool titlesShown_ = false;
 };
 

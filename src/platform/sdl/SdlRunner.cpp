@@ -175,7 +175,7 @@ int SdlRunner::Run(SceneManager& scenes, const Options& options) {
         bool quit = false;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
-                quit = true;
+                quit = quit || Application::MayClose();
             } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 scenes.SetApplicationFocus(true);
             } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

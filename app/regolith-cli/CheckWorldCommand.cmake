@@ -90,3 +90,28 @@ execute_process(COMMAND ${CLI} --help RESULT_VARIABLE help_code OUTPUT_VARIABLE 
 if(NOT code EQUAL 2 OR NOT help_code EQUAL 0 OR NOT help MATCHES "--size N")
     message(FATAL_ERROR "command errors: ${code} / ${help_code}")
 endif()
+
+# The timeline: a row every 10 s in the JSON, and the same rows as CSV for plotting elsewhere.
+run_world(timed code --size 128 --seed 7 --seconds 20 --army humansBlue:humanPistol:4@40,64
+          --data-dir ${WORK_DIR}/data --timeline-csv ${WORK_DIR}/timeline.csv)
+if(NOT code EQUAL 0)
+    message(FATAL_ERROR "world with a timeline failed (${code}): ${last_err}")
+endif()
+string(JSON rows LENGTH "${timed}" timeline sides humansBlue)
+string(JSON alive GET "${timed}" timeline sides humansBlue 2 alive)
+string(JSON at GET "${timed}" timeline sides humansBlue 2 time)
+# The four soldiers, and the engineer of a flag they may have taken on their way.
+if(NOT rows EQUAL 3 OR alive LESS 4 OR NOT at MATCHES "^20(\\.0)?$")
+    message(FATAL_ERROR "timeline rows ${rows}, alive ${alive} at ${at}: ${timed}")
+endif()
+file(STRINGS ${WORK_DIR}/timeline.csv csv)
+list(GET csv 0 header)
+string(JSON flagsAt20 GET "${timed}" timeline sides humansBlue 2 flags)
+list(FIND csv "20,humansBlue,${alive},0,${flagsAt20},0" row)
+if(NOT header STREQUAL "time,side,alive,kills,flags,buildings" OR row LESS 0)
+    message(FATAL_ERROR "timeline CSV: ${csv}")
+endif()
+run_world(unwritable code --size 128 --seed 7 --data-dir ${WORK_DIR}/data --timeline-csv ${WORK_DIR}/no/such/folder/t.csv)
+if(code EQUAL 0)
+    message(FATAL_ERROR "a timeline that cannot be written must fail")
+endif()

@@ -27,11 +27,13 @@
 #include "core/World.h"
 #include "map/BasicMapObject.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "platform/RandomSeed.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "presentation/BattleStats.h"
+#include "presentation/BattleTimeline.h"
 #include "presentation/WorldHash.h"
 #include "units/Faction.h"
 #include "units/UnitBase.h"
@@ -88,7 +90,10 @@ constexpr const char* kUsage =
     "The JSON adds per side the units spawned, alive and dead, kills, shots fired, damage dealt\n"
     "and flags captured, the scorched nodes of the map (dark, light; craters heal as time runs),\n"
     "and the mean and 99th percentile of the frame's simulation time in ms\n"
-    "(frameTimeMs; the only part that differs between two runs of one seed).\n";
+    "(frameTimeMs; the only part that differs between two runs of one seed).\n"
+    "It adds the timeline: per side, every 10 s of game time, the units alive, the kills so far\n"
+    "and the flags and buildings (unit bases and turrets) owned.\n"
+    "--timeline-csv FILE  also write the timeline as CSV (time,side,alive,kills,flags,buildings)\n";
 
 struct WorldOptions {
     std::optional<int> size;
@@ -99,6 +104,7 @@ struct WorldOptions {
     GodHandOrders godHand;
     WorldStress stress;
     WorldSaveOptions saves;
+    std::optional<std::string> timelineCsv;
 };
 
 int Usage(const std::string& problem) {
@@ -115,8 +121,8 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
             continue;
         }
         if (name != "--size" && name != "--seed" && name != "--seconds" && name != "--data-dir" &&
-            name != "--drop" && name != "--paint" && !BattleArguments::Handles(name) &&
-            !WorldSaveOptions::Handles(name)) {
+            name != "--drop" && name != "--paint" && name != "--timeline-csv" &&
+            !BattleArguments::Handles(name) && !WorldSaveOptions::Handles(name)) {
             return Arguments::UnknownOption(name);
         }
         if (i + 1 >= argc) {
@@ -124,7 +130,12 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
         }
         const std::string_view value = argv[++i];
         std::optional<std::string> problem;
-        if (name == "--drop") {
+        if (name == "--timeline-csv") {
+            if (value.empty()) {
+                problem = Arguments::MissingValue(name);
+            }
+            options.timelineCsv = std::string(value);
+        } else if (name == "--drop") {
             problem = options.godHand.AddDrop(value);
         } else if (name == "--paint") {
             problem = options.godHand.AddStroke(value);
@@ -195,6 +206,27 @@ nlohmann::ordered_json FactionsJson(const World& world) {
         side["unitsOfBases"] = baseUnits;
         out[faction->assetIdString] = side;
     }
+    return out;
+}
+
+// Per side that took part, a row every 10 s of game time.
+nlohmann::ordered_json TimelineJson(const BattleTimeline& timeline) {
+    nlohmann::ordered_json out;
+    out["intervalSeconds"] = BattleTimeline::kInterval;
+    nlohmann::ordered_json sides = nlohmann::ordered_json::object();
+    for (const FactionName side : timeline.Sides()) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const BattleTimeline::Row& row : timeline.rows()) {
+            const BattleTimeline::Counts& c = row.sides[std::size_t(side)];
+            rows.push_back({{"time", row.time},
+                            {"alive", c.alive},
+                            {"kills", c.kills},
+                            {"flags", c.flags},
+                            {"buildings", c.buildings}});
+        }
+        sides[std::string(FactionNameToText(side))] = rows;
+    }
+    out["sides"] = sides;
     return out;
 }
 
@@ -303,6 +335,16 @@ int RunWorld(WorldOptions& options) {
     out["objectsByKind"] = stats.objectsByKind;
     out["unitsByFaction"] = stats.unitsByFaction;
     out["factions"] = FactionsJson(*world);
+    if (world->battleTimeline != nullptr) {
+        out["timeline"] = TimelineJson(*world->battleTimeline);
+        if (options.timelineCsv) {
+            std::string error;
+            if (!Files::WriteAllText(*options.timelineCsv, world->battleTimeline->Csv(), error)) {
+                std::cerr << "regolith-cli: " << error << "\n";
+                return 1;
+            }
+        }
+    }
     const GodHandOrders::Scorch scorch = GodHandOrders::CountScorch(*world);
     out["scorchedNodes"] = {
         {"dark", scorch.dark}, {"light", scorch.light}, {"total", scorch.dark + scorch.light}};

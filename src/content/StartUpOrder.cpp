@@ -26,6 +26,7 @@
 #include "platform/Scene.h"
 #include "presentation/AnalyticsInit.h"
 #include "presentation/BattleStats.h"
+#include "presentation/BattleTimeline.h"
 #include "presentation/DebugController.h"
 #include "presentation/LODController.h"
 #include "presentation/LocalizedTextManager.h"
@@ -108,6 +109,7 @@ World& AddControllersInStartOrder(Scene& scene, GameConfig::SceneName sceneName)
         world.lodController = &AddController<LODController>(scene, "LODController");
         world.vFXController = &AddController<VFXController>(scene, "VFXController");
         world.battleStats = &AddController<BattleStats>(scene, "BattleStats");
+        world.battleTimeline = &AddController<BattleTimeline>(scene, "BattleTimeline");
         world.timeController = &AddController<TimeController>(scene, "TimeController");
         world.debugController = &AddController<DebugController>(scene, "DebugController");
         mapObjectTemplates.WireInto(*world.vFXController);

@@ -76,9 +76,6 @@ void SaveLoadController::Update() {
     if (!titlesShown_) {
         titlesShown_ = true;
         ShowTitles();
-        if (world != nullptr) {
-            savedFingerprint_ = WorldHash::Fingerprint(*world);
-        }
     }
     if (PlayRunning()) {
         autosaveTimer += Time::deltaTime();
@@ -86,6 +83,14 @@ void SaveLoadController::Update() {
         if (autosaveTimer >= kAutosaveInterval && Autosave()) {
             autosaveTimer = 0.0f;
         }
+    }
+}
+
+void SaveLoadController::OnEndOfFrame() {
+    // The world the scene started with, once its first frame has run whole.
+    if (!startSeen_ && world != nullptr) {
+        startSeen_ = true;
+        savedFingerprint_ = WorldHash::Fingerprint(*world);
     }
 }
 

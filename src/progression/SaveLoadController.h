@@ -69,6 +69,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnEndOfFrame() override;
     void OnDestroy() override;
 
     void BuildPaths();
@@ -145,6 +146,7 @@ private:
     // The world's fingerprint when it was last saved, autosaved or loaded.
     std::uint64_t savedFingerprint_ = 0;
     bool titlesShown_ = false;
+    bool startSeen_ = false;
 };
 
 }  // namespace regolith

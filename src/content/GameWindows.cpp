@@ -6,6 +6,7 @@
 #include "content/DebugWindow.h"
 #include "content/InterfaceBuilder.h"
 #include "content/InterfaceSprites.h"
+#include "content/WarStatsContent.h"
 #include "content/WindowBuilder.h"
 #include "core/GameConfig.h"
 #include "core/ObjectsController.h"
@@ -211,7 +212,8 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
              toggle(&WindowsController::SwitchMeetControlWindow)},
             {"OpenLoadSaveButton", "loadSaveTitle", toggle(&WindowsController::SwitchLoadSaveControlWindow)},
             {"OpenBugReportButton", "bugReportTitle", toggle(&WindowsController::SwitchBugReportWindow)},
-            {"OpenSureExitButton", "exitGame", [&leave] { leave.Ask(LeaveGuard::WayOut::settingsExit); }}};
+            {"OpenSureExitButton", "exitGame", [&leave] { leave.Ask(LeaveGuard::WayOut::settingsExit); }},
+            {"OpenWarStatsButton", "warStatsTitle", toggle(&WindowsController::SwitchWarStatsWindow)}};
         int i = 0;
         for (const Link& l : links) {
             const Vector2 at{-300.0f + 120.0f * float(i % 6), -362.0f - 62.0f * float(i / 6)};
@@ -317,6 +319,8 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
             "LoadSaveLoadButton", "load", body, {120.0f, -200.0f}, {200.0f, 70.0f},
             [&c] { c.SwitchLoadsWindow(); }, 26);
     }
+
+    AddWarStatsWindow(windows, world, c);
 }
 
 }  // namespace regolith

@@ -21,7 +21,7 @@ void WindowsController::Start() {
     for (UiWindow* w :
          {baseControlWindow, meetControlWindow, settingsWindow, sureExitWindow, savesWindow, loadsWindow,
           sureSavesWindow, sureLoadWindow, infoWindow, bugReportWindow, sureNewGameWindow, debugWindow,
-          linksWindow, messageBoxWindow, rulesWindow, loadSaveWindow}) {
+          linksWindow, messageBoxWindow, rulesWindow, loadSaveWindow, warStatsWindow}) {
         if (w != nullptr) {
             allWindows.push_back(w);
         }
@@ -29,7 +29,16 @@ void WindowsController::Start() {
 }
 
 void WindowsController::Update() {
-    if (Config::isMobile || !Input::GetKeyDown(KeyCode::Escape)) {
+    if (Config::isMobile) {
+        return;
+    }
+    const bool driving =
+        world != nullptr && world->systemConfig != nullptr && world->systemConfig->controlledUnit;
+    if (Input::GetKeyDown(KeyCode::Tab) && !driving) {
+        SwitchWarStatsWindow();
+        return;
+    }
+    if (!Input::GetKeyDown(KeyCode::Escape)) {
         return;
     }
     for (UiWindow* w : allWindows) {
@@ -201,6 +210,12 @@ void WindowsController::SwitchLoadSaveControlWindow() {
 }
 void WindowsController::HideLoadSaveControlWindow() {
     Hide(loadSaveWindow);
+}
+void WindowsController::SwitchWarStatsWindow() {
+    Switch(warStatsWindow);
+}
+void WindowsController::HideWarStatsWindow() {
+    Hide(warStatsWindow);
 }
 
 void WindowsController::ShowMessageBox(const std::string& text) {

@@ -32,6 +32,8 @@ public:
     UiWindow* messageBoxWindow = nullptr;
     UiWindow* rulesWindow = nullptr;
     UiWindow* loadSaveWindow = nullptr;
+    // The war statistics, from the settings or the Tab key.
+    UiWindow* warStatsWindow = nullptr;
     Text* messageBoxText = nullptr;
 
     // Built at start from the fields above, in their order; absent windows are left out.
@@ -39,7 +41,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    // Escape closes the open window on desktops.
+    // Escape closes the open window on desktops; Tab opens and closes the war statistics.
     void Update() override;
 
     void SwitchBaseControlWindow();
@@ -72,6 +74,8 @@ public:
     void HideRulesControlWindow();
     void SwitchLoadSaveControlWindow();
     void HideLoadSaveControlWindow();
+    void SwitchWarStatsWindow();
+    void HideWarStatsWindow();
     // Shown only while no other window is open.
     void ShowMessageBox(const std::string& text);
     void HideMessageBox();

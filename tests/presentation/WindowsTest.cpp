@@ -118,15 +118,15 @@ TEST(UiWindow, SlidesRunWhileTheClockIsStopped) {
     EXPECT_FLOAT_EQ(LocalY(window), -60.0f);
 }
 
-TEST(WindowsController, HoldsItsSixteenWindowsInOrder) {
+TEST(WindowsController, HoldsItsSixteenWindowsAndTheWarStatisticsInOrder) {
     WindowScene s(HeadlessGame::kGame);
     WindowsController& c = *s.world().windowsController;
     const std::vector<UiWindow*> expected = {
-        c.baseControlWindow, c.meetControlWindow, c.settingsWindow,    c.sureExitWindow,
-        c.savesWindow,       c.loadsWindow,       c.sureSavesWindow,   c.sureLoadWindow,
-        c.infoWindow,        c.bugReportWindow,   c.sureNewGameWindow, c.debugWindow,
-        c.linksWindow,       c.messageBoxWindow,  c.rulesWindow,       c.loadSaveWindow};
-    ASSERT_EQ(c.allWindows.size(), 16u);
+        c.baseControlWindow, c.meetControlWindow, c.settingsWindow, c.sureExitWindow,   c.savesWindow,
+        c.loadsWindow,       c.sureSavesWindow,   c.sureLoadWindow, c.infoWindow,       c.bugReportWindow,
+        c.sureNewGameWindow, c.debugWindow,       c.linksWindow,    c.messageBoxWindow, c.rulesWindow,
+        c.loadSaveWindow,    c.warStatsWindow};
+    ASSERT_EQ(c.allWindows.size(), 17u);
     EXPECT_EQ(c.allWindows, expected);
     EXPECT_FALSE(c.CheckOtherWindowsOpen());
 }
@@ -239,7 +239,8 @@ TEST(WindowsController, EveryWindowOpensAndClosesByItsButtons) {
                           {"OpenMeetControlButton", c.meetControlWindow, "MeetControlWindowCloseButton"},
                           {"OpenLoadSaveButton", c.loadSaveWindow, "LoadSaveWindowCloseButton"},
                           {"OpenBugReportButton", c.bugReportWindow, "BugReportWindowCloseButton"},
-                          {"OpenSureExitButton", c.sureExitWindow, "SureExitWindowNoButton"}};
+                          {"OpenSureExitButton", c.sureExitWindow, "SureExitWindowNoButton"},
+                          {"OpenWarStatsButton", c.warStatsWindow, "WarStatsWindowCloseButton"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.open);
         s.Tap("SettingsButton");

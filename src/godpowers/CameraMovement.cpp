@@ -194,10 +194,11 @@ void CameraMovement::PointerPath() {
     if (!editorMovement || Input::touchCount() > 0) {
         return;
     }
-    if (Input::GetMouseButton(0) && !FingerHoldsTheDrag()) {
+    // The middle button moves the map whatever the tool, so a unit tool need not be let go to look around.
+    if ((Input::GetMouseButton(0) && !FingerHoldsTheDrag()) || Input::GetMouseButton(2)) {
         Drag(Vector2(Input::mousePosition()), editorScanOldRay, editorOldRayPos, editorMoveSpeed);
     }
-    if (Input::GetMouseButtonUp(0)) {
+    if (Input::GetMouseButtonUp(0) || Input::GetMouseButtonUp(2)) {
         editorOldRayPos = Vector3::zero();
         editorScanOldRay = true;
     }

@@ -2,6 +2,7 @@
 
 #include "content/InterfaceBuilder.h"
 #include "godpowers/CameraRig.h"
+#include "godpowers/GodFinger.h"
 
 namespace regolith::test {
 namespace {
@@ -107,22 +108,41 @@ TEST(CameraDrag, ADragThatStartsOnAButtonDoesNotMoveTheCamera) {
     EXPECT_NE(rig.root().position(), start);
 }
 
-TEST(CameraDrag, ThePointerDragsWithThePrimaryButtonWhenNoFingerIsDown) {
-    CameraRig rig(256);
-    const Vector3 start = rig.root().position();
-    rig.Edit([](InputState& s) {
-        s.mousePosition = kCentre;
-        s.mouseButtons[0] = true;
-    });
-    rig.Frames(1);
-    EXPECT_FALSE(rig.move->editorScanOldRay);
-    rig.Edit([](InputState& s) { s.mousePosition = {300.0f, 360.0f}; });
-    rig.Frames(60);
-    EXPECT_GT(rig.root().position().x, start.x + 1.0f) << "pointer moved left, the view follows it";
-    rig.Edit([](InputState& s) { s.mouseButtons[0] = false; });
-    rig.Frames(1);
-    EXPECT_TRUE(rig.move->editorScanOldRay);
-    EXPECT_EQ(rig.move->editorOldRayPos, Vector3::zero());
+TEST(CameraDrag, ThePointerDragsWithThePrimaryButtonUnlessAUnitToolHoldsItAndWithTheMiddleAlways) {
+    using State = GodFinger::FingerState;
+    struct Case {
+        int button;
+        State finger;
+        bool drags;
+    } cases[] = {{0, State::empty, true},
+                 {0, State::unitSpawn, false},
+                 {2, State::unitSpawn, true},
+                 {2, State::empty, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "button " << c.button << ", finger " << static_cast<int>(c.finger));
+        GodFinger* finger = nullptr;
+        CameraRig rig(256, [&finger](Scene& scene) {
+            finger = &scene.CreateGameObject("GodFinger").AddComponent<GodFinger>();
+            World::instance->godFinger = finger;
+        });
+        finger->fingerState = c.finger;
+        const Vector3 start = rig.root().position();
+        rig.Edit([&c](InputState& s) {
+            s.mousePosition = kCentre;
+            s.mouseButtons[std::size_t(c.button)] = true;
+        });
+        rig.Frames(1);
+        EXPECT_EQ(rig.move->editorScanOldRay, !c.drags);
+        rig.Edit([](InputState& s) { s.mousePosition = {300.0f, 360.0f}; });
+        rig.Frames(60);
+        EXPECT_EQ(rig.root().position().x > start.x + 1.0f, c.drags)
+            << "pointer moved left, the view follows it";
+        rig.Edit([&c](InputState& s) { s.mouseButtons[std::size_t(c.button)] = false; });
+        rig.Frames(1);
+        EXPECT_TRUE(rig.move->editorScanOldRay);
+        EXPECT_EQ(rig.move->editorOldRayPos, Vector3::zero());
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/SoundBank.h"
 #include "platform/AudioBackend.h"
 #include "platform/AudioClip.h"
+#include "platform/VoiceMixer.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ void BM_MixFortyShotsOneFrame(benchmark::State& state) {
         voices[i].voice.cursor = 0.001 * double(i);
     }
     std::vector<float> out(800 * 2);  // one 60 Hz frame of stereo at 48 kHz
-    AudioLimiter limiter;
+    VoiceMixer mixer;
     for (auto _ : state) {
         std::fill(out.begin(), out.end(), 0.0f);
-        MixDown(out, 2, 48000, voices, limiter);
+        mixer.Mix(out, 2, 48000, voices);
         benchmark::DoNotOptimize(out.data());
     }
 }

@@ -212,6 +212,8 @@ void CombatEffectTemplates::MakeBlasts() {
             blast.impactType = k.type;
             blast.source = &o.AddComponent<AudioSource>();
             blast.source->spatialBlend = 1.0f;
+            // A shell's blast carries further than a shot.
+            blast.source->minDistance = 10.0f;
             blast.ps = &AddBurst(o, m, k.color, 0.15f, 40, 0.6f, 4.0f, 0.5f, false);
         });
         prefubEntries_.push_back({k.field, &t});
@@ -221,6 +223,7 @@ void CombatEffectTemplates::MakeBlasts() {
     const Template& fireTemplate = NewTemplate("alienFireImpact", [fire](GameObject& o) {
         auto& burn = o.AddComponent<FireImpact>();
         burn.source = &o.AddComponent<AudioSource>();
+        burn.source->spatialBlend = 1.0f;
         burn.ps = &AddBurst(o, fire, kPlasma, 1.0f, 40, 0.5f, 1.2f, 0.35f, true);
     });
     prefubEntries_.push_back({"alienFireImpact", &fireTemplate});

@@ -1,6 +1,9 @@
 #include "content/GodSkillTemplates.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "content/ParticleBurst.h"
 #include "godpowers/skills/FallingGodSkills.h"
@@ -41,8 +44,34 @@ void AddModel(GameObject& o, Mesh* mesh, Material* material, Vector3 offset = Ve
     model.AddComponent<MeshRenderer>().SetSharedMaterials({material});
 }
 
-void AddSource(GameObject& o) {
-    o.AddComponent<AudioSource>().spatialBlend = 1.0f;
+// Nodes past the listener's own hearing that a skill's sound carries: a nuke is still heard
+// faintly across the map, a mine only nearby.
+float SoundCarry(std::string_view templateName) {
+    static constexpr std::pair<std::string_view, float> kCarry[] = {
+        {"nukePrefub", 40.0f},
+        {"nukeRocketSkillImpactPrefub", 80.0f},
+        {"rocketSkillImpactPrefub", 16.0f},
+        {"meteorSkillImpactPrefub", 20.0f},
+        {"lightingImpactPrefub", 16.0f},
+        {"dinomiteSkillImpactPrefub", 10.0f},
+        {"fitilBombSkillImpactPrefub", 10.0f},
+        {"rocketPrefub", 6.0f},
+        {"meteorPrefub", 10.0f},
+    };
+    for (const auto& [name, carry] : kCarry) {
+        if (name == templateName) {
+            return carry;
+        }
+    }
+    return 1.0f;
+}
+
+void AddSource(GameObject& o, std::string_view templateName) {
+    AudioSource& source = o.AddComponent<AudioSource>();
+    source.spatialBlend = 1.0f;
+    source.minDistance = SoundCarry(templateName);
+    // Past the far corner of the largest map, so a nuke is never cut off.
+    source.maxDistance = std::max(source.maxDistance, source.minDistance * 10.0f);
 }
 
 }  // namespace
@@ -117,7 +146,7 @@ void GodSkillTemplates::MakeFalling() {
         Material* body = &NewMaterial(k.name, k.color);
         Mesh* mesh = &NewBoxMesh(k.size.x, k.size.y, k.size.z);
         const Template& t = NewTemplate(k.name, [k, body, mesh, smoke](GameObject& o) {
-            AddSource(o);
+            AddSource(o, k.name);
             // A steady fall: the finger's start speed, without gravity.
             o.AddComponent<Rigidbody>().useGravity = false;
             FallingGodSkill& skill = k.add(o);
@@ -148,7 +177,7 @@ void GodSkillTemplates::MakeFloor() {
     Mesh* bolt = &NewBoxMesh(0.12f, 20.0f, 0.12f);
 
     const Template& dinamite = NewTemplate("dinamitePrefub", [red, sticks](GameObject& o) {
-        AddSource(o);
+        AddSource(o, "dinamitePrefub");
         auto& s = o.AddComponent<DinamiteGodSkill>();
         s.godSkillName = GodSkillName::dinamit;
         AddModel(o, sticks, red, {0.0f, 0.125f, 0.0f});
@@ -156,7 +185,7 @@ void GodSkillTemplates::MakeFloor() {
     entries_.push_back({&PrefubController::dinamitePrefub, &dinamite});
 
     const Template& fitil = NewTemplate("fitilBombPrefub", [dark, spark, ball](GameObject& o) {
-        AddSource(o);
+        AddSource(o, "fitilBombPrefub");
         auto& s = o.AddComponent<FitilBomb>();
         s.godSkillName = GodSkillName::fitilBomb;
         AddModel(o, ball, dark, {0.0f, 0.225f, 0.0f});
@@ -167,7 +196,7 @@ void GodSkillTemplates::MakeFloor() {
     entries_.push_back({&PrefubController::fitilBombPrefub, &fitil});
 
     const Template& mina = NewTemplate("minePrefub", [mine, disc](GameObject& o) {
-        AddSource(o);
+        AddSource(o, "minePrefub");
         auto& s = o.AddComponent<MineGodSkill>();
         s.godSkillName = GodSkillName::mina;
         AddModel(o, disc, mine, {0.0f, 0.06f, 0.0f});
@@ -175,7 +204,7 @@ void GodSkillTemplates::MakeFloor() {
     entries_.push_back({&PrefubController::minePrefub, &mina});
 
     const Template& slurmMina = NewTemplate("slurmMinePrefub", [slime, disc](GameObject& o) {
-        AddSource(o);
+        AddSource(o, "slurmMinePrefub");
         auto& s = o.AddComponent<SlurmMine>();
         s.godSkillName = GodSkillName::slurmMina;
         AddModel(o, disc, slime, {0.0f, 0.06f, 0.0f});
@@ -183,7 +212,7 @@ void GodSkillTemplates::MakeFloor() {
     entries_.push_back({&PrefubController::slurmMinePrefub, &slurmMina});
 
     const Template& lighting = NewTemplate("lightingPrefub", [spark, bolt](GameObject& o) {
-        AddSource(o);
+        AddSource(o, "lightingPrefub");
         auto& s = o.AddComponent<LightingGodSkill>();
         s.godSkillName = GodSkillName::lighting;
         AddModel(o, bolt, spark, {0.0f, 10.0f, 0.0f});
@@ -230,7 +259,7 @@ void GodSkillTemplates::MakeImpacts() {
     for (const Kind& k : kinds) {
         Material* m = &NewMaterial(k.name, k.color);
         const Template& t = NewTemplate(k.name, [k, m](GameObject& o) {
-            AddSource(o);
+            AddSource(o, k.name);
             BasicImpact& impact = k.add(o);
             impact.factionName = FactionName::skill;
             impact.ps = &AddBurst(o, m, k.color, 0.2f, k.count, 0.8f, k.speed, k.size, false);

@@ -309,6 +309,7 @@ MapObjectTemplates::MapObjectTemplates() {
     spawner_ = &NewTemplate("neutralSpawner", [burrowMesh, burrow, rock](GameObject& o) {
         auto& spawner = o.AddComponent<NeutralSpawner>();
         spawner.source = &o.AddComponent<AudioSource>();
+        spawner.source->spatialBlend = 1.0f;
         AddModel(o, *burrowMesh, {burrow, rock});
     });
 

@@ -53,7 +53,9 @@ CameraMovement& AddCameraRig(Scene& scene) {
     GameObject& camera = scene.CreateGameObject("RigCamera", rig.tilter);
     camera.transform().SetLocalPosition({0.0f, 0.0f, -40.0f});
     rig.cam = &camera.AddComponent<Camera>();
-    camera.AddComponent<AudioListener>();
+    // Heard from the spot the view is centred on (the driven unit's head in unit control), so
+    // zooming out does not mute the battle under the view.
+    camera.AddComponent<AudioListener>().focus = root;
     rig.zoom = true;
     rig.rotate = true;
     return rig;

@@ -315,6 +315,7 @@ void UnitTemplates::MakeUnits() {
         const Template& t = NewTemplate(field, [baseMesh, main, dark](GameObject& o) {
             auto& base = o.AddComponent<UnitBase>();
             base.source = &o.AddComponent<AudioSource>();
+            base.source->spatialBlend = 1.0f;
             o.AddComponent<BoxCollider>().size = {1.0f, 1.0f, 1.0f};
             GameObject& body = Child(o, "model");
             body.AddComponent<MeshFilter>(baseMesh);

@@ -274,6 +274,7 @@ void WeaponTemplates::Equip(GameObject& unit, BasicUnit& u) const {
     BasicWeapon& weapon = AddWeapon(w, u.unitName, u.unitType);
     weapon.weaponOwner = &u;
     weapon.source = &w.AddComponent<AudioSource>();
+    weapon.source->spatialBlend = 1.0f;
     // The model sits on a child, so level of detail can hide it without stopping the weapon.
     if (Mesh* mesh = MeshOf(look)) {
         GameObject& shape = Child(w, "weaponModel");

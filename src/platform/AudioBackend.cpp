@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/AudioClip.h"
 
@@ -25,6 +24,10 @@ void MixVoicesInto(std::span<float> out, int channels, int sampleRate, std::span
         // Clip frames per output frame.
         const double step = double(clip.frequency()) / double(sampleRate) * double(std::max(v.pitch, 0.0f));
         double pos = v.cursor * double(clip.frequency());
+        const float mean = (mv.left + mv.right) * 0.5f;
+        const auto channelGain = [&](int c) {
+            return v.volume * (channels == 1 || c > 1 ? mean : c == 0 ? mv.left : mv.right);
+        };
         for (std::size_t f = 0; f < frames; ++f) {
             if (pos >= clipFrames) {
                 if (!v.loop) {
@@ -39,7 +42,7 @@ void MixVoicesInto(std::span<float> out, int channels, int sampleRate, std::span
                 const int src = clipChannels == 1 ? 0 : c % clipChannels;
                 const float a = data[i0 * std::size_t(clipChannels) + std::size_t(src)];
                 const float b = data[i1 * std::size_t(clipChannels) + std::size_t(src)];
-                out[f * std::size_t(channels) + std::size_t(c)] += (a + (b - a) * frac) * v.volume;
+                out[f * std::size_t(channels) + std::size_t(c)] += (a + (b - a) * frac) * channelGain(c);
             }
             pos += step;
         }
@@ -68,22 +71,6 @@ void AudioLimiter::Process(std::span<float> buffer, int channels, int sampleRate
             frame[c] = std::clamp(frame[c] * gain_, -kCeiling, kCeiling);
         }
     }
-}
-
-void MixDown(std::span<float> out, int channels, int sampleRate, std::span<const MixVoice> voices,
-             AudioLimiter& limiter) {
-    if (voices.size() <= kMaxMixedVoices) {
-        MixVoicesInto(out, channels, sampleRate, voices);
-    } else {
-        // Past the cap the quietest voices are the ones nobody would miss.
-        std::vector<MixVoice> loudest(voices.begin(), voices.end());
-        std::nth_element(
-            loudest.begin(), loudest.begin() + std::ptrdiff_t(kMaxMixedVoices), loudest.end(),
-            [](const MixVoice& a, const MixVoice& b) { return a.voice.volume > b.voice.volume; });
-        loudest.resize(kMaxMixedVoices);
-        MixVoicesInto(out, channels, sampleRate, loudest);
-    }
-    limiter.Process(out, channels, sampleRate);
 }
 
 }  // namespace regolith

@@ -4,16 +4,15 @@
 #include <span>
 
 #include "platform/AudioSource.h"
-#include "platform/Vector.h"
 
 namespace regolith {
 
-// A voice as the output sees it: where it plays from and how loud.
+// A voice as the output sees it: what plays, and its gain on each side as the listener placed it.
 struct MixVoice {
-    AudioVoice voice;
     // Volume already includes the source and bus gains.
-    Vector3 position;
-    float spatialBlend = 0.0f;
+    AudioVoice voice;
+    float left = 1.0f;
+    float right = 1.0f;
 };
 
 // The sound output of a backend. Each frame the listener hands it every sounding voice and the
@@ -22,12 +21,13 @@ struct MixVoice {
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    virtual void Render(std::span<const MixVoice> voices, Vector3 listenerPosition, float seconds) = 0;
+    virtual void Render(std::span<const MixVoice> voices, float seconds) = 0;
 };
 
 // Sums the voices into an interleaved buffer of `channels` at `sampleRate` (mono clips go to every
 // channel, others map channel by channel), each voice from its cursor at its pitch, with linear
-// interpolation; values are added to what `out` holds. Flat mix: spatial attenuation is the caller's.
+// interpolation; values are added to what `out` holds. The first channel takes a voice's left
+// gain, the second its right; a mono output, and channels past two, the mean of both.
 void MixVoicesInto(std::span<float> out, int channels, int sampleRate, std::span<const MixVoice> voices);
 
 // Keeps a sum of many voices inside [-1, 1] without the crackle of hard clipping: the gain drops at
@@ -45,10 +45,5 @@ public:
 private:
     float gain_ = 1.0f;
 };
-
-// What a device hears: at most kMaxMixedVoices voices (the loudest), summed, then limited.
-inline constexpr std::size_t kMaxMixedVoices = 32;
-void MixDown(std::span<float> out, int channels, int sampleRate, std::span<const MixVoice> voices,
-             AudioLimiter& limiter);
 
 }  // namespace regolith

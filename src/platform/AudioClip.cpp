@@ -12,6 +12,11 @@ AudioClip::AudioClip(std::string clipName, std::vector<float> samples, int frequ
       frequency_(std::max(frequency, 1)),
       channels_(std::max(channels, 1)) {
     data_.resize(data_.size() - data_.size() % std::size_t(channels_));
+    double sum = 0.0;
+    for (const float v : data_) {
+        sum += double(v) * double(v);
+    }
+    rms_ = data_.empty() ? 0.0f : float(std::sqrt(sum / double(data_.size())));
 }
 
 namespace {

@@ -23,9 +23,13 @@ public:
     // Seconds at pitch 1.
     float length() const { return float(samples()) / float(frequency_); }
     std::span<const float> data() const { return data_; }
+    // Root mean square of every sample: how loud the clip is, so that a mix can rank a nuke above
+    // a pistol shot played at the same volume.
+    float rms() const { return rms_; }
 
 private:
     std::vector<float> data_;
+    float rms_ = 0.0f;
     int frequency_;
     int channels_;
 };

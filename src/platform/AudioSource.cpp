@@ -67,8 +67,13 @@ float AudioSource::effectiveGain() const {
 
 std::vector<AudioVoice> AudioSource::voices() const {
     std::vector<AudioVoice> out;
+    AppendVoices(out);
+    return out;
+}
+
+void AudioSource::AppendVoices(std::vector<AudioVoice>& out) const {
     if (paused_) {
-        return out;
+        return;
     }
     const float gain = effectiveGain();
     // Pitch and loop are read live, so changes made while playing take effect at once.
@@ -84,7 +89,6 @@ std::vector<AudioVoice> AudioSource::voices() const {
         v.pitch = pitch;
         out.push_back(v);
     }
-    return out;
 }
 
 void AudioSource::Advance(float dt) {

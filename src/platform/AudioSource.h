@@ -34,7 +34,10 @@ public:
     bool playOnAwake = false;
     // 0 = flat (interface, music), 1 = fully positioned in the world.
     float spatialBlend = 0.0f;
+    // Nodes a positioned sound carries beyond what the listener hears of any sound: big sounds
+    // (a nuke) are given more, so they stay audible across the map.
     float minDistance = 1.0f;
+    // Nodes from which a positioned sound is not heard at all.
     float maxDistance = 500.0f;
     // Bus the sound goes through (null: straight to the output).
     AudioMixerGroup* outputAudioMixerGroup = nullptr;
@@ -54,6 +57,8 @@ public:
 
     // Voices sounding now with their effective volume (source volume, bus gain, mute).
     std::vector<AudioVoice> voices() const;
+    // The same voices added to `out`, which a caller can reuse from frame to frame.
+    void AppendVoices(std::vector<AudioVoice>& out) const;
     float effectiveGain() const;
 
     // Advances playback by dt real seconds; voices past their clip's end finish (loops wrap).

@@ -13,6 +13,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
 #include "platform/Scene.h"
+#include "platform/VoiceMixer.h"
 #include "platform/headless/HeadlessAudio.h"
 
 namespace regolith::test {
@@ -187,8 +188,8 @@ TEST(AudioMixTest, FortyLoudVoicesAtOnceStayUnderTheCeilingAndKeepTheirShape) {
         v.voice.clip = &clip;
     }
     std::vector<float> out(2205, 0.0f);
-    AudioLimiter limiter;
-    MixDown(out, 1, 22050, voices, limiter);
+    VoiceMixer mixer;
+    mixer.Mix(out, 1, 22050, voices);
     float peak = 0.0f;
     for (const float s : out) {
         peak = std::max(peak, std::abs(s));
@@ -203,18 +204,89 @@ TEST(AudioMixTest, FortyLoudVoicesAtOnceStayUnderTheCeilingAndKeepTheirShape) {
     EXPECT_NEAR(crossings, 88, 2);
 }
 
-TEST(AudioMixTest, PastTheVoiceCapTheQuietestVoicesAreDropped) {
-    const AudioClip one("one", std::vector<float>(4, 1.0f), 4, 1);
-    std::vector<MixVoice> voices(kMaxMixedVoices + 8);
-    for (std::size_t i = 0; i < voices.size(); ++i) {
-        voices[i].voice.clip = &one;
-        // Eight faint voices among loud ones.
-        voices[i].voice.volume = i % 5 == 0 && i / 5 < 8 ? 0.001f : 0.01f;
+TEST(AudioMixTest, PastTheVoiceCapTheVoicesHeardQuietestAreDropped) {
+    // Clips of their own, so that no two voices merge: only the cap decides.
+    std::vector<AudioClip> clips;
+    const std::size_t count = VoiceMixer::kMaxMixedVoices + 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        clips.emplace_back("c" + std::to_string(i), std::vector<float>(4, i % 2 == 0 ? 1.0f : 0.5f), 4, 1);
     }
-    std::vector<float> out(1, 0.0f);
-    AudioLimiter limiter;
-    MixDown(out, 1, 4, voices, limiter);
-    EXPECT_NEAR(out[0], 0.01f * float(kMaxMixedVoices), 1e-5f);
+    struct Case {
+        const char* what;
+        float volume;
+        float side;
+        float clipValue;
+    };
+    // Eight voices heard faintly among louder ones, each faint for a different reason.
+    const Case faint[] = {{"low volume", 0.001f, 1.0f, 1.0f}, {"far away", 1.0f, 0.001f, 1.0f}};
+    for (const Case& c : faint) {
+        std::vector<MixVoice> voices(count);
+        float expected = 0.0f;
+        for (std::size_t i = 0; i < count; ++i) {
+            voices[i].voice.clip = &clips[i];
+            const bool quiet = i % 5 == 0 && i / 5 < 8;
+            voices[i].voice.volume = quiet ? c.volume : 0.01f;
+            voices[i].left = voices[i].right = quiet ? c.side : 1.0f;
+            expected += quiet ? 0.0f : voices[i].voice.volume * clips[i].data()[0];
+        }
+        std::vector<float> out(1, 0.0f);
+        VoiceMixer mixer;
+        mixer.Mix(out, 1, 4, voices);
+        EXPECT_EQ(mixer.mixed().size(), VoiceMixer::kMaxMixedVoices) << c.what;
+        EXPECT_NEAR(out[0], expected, 1e-5f) << c.what;
+    }
+}
+
+TEST(AudioMixTest, AHundredVoicesOfOneClipMergeIntoAFewWithTheirPowerOnEachSide) {
+    const AudioClip shot("shot", std::vector<float>(2000, 0.5f), 1000, 1);
+    const AudioClip other("other", std::vector<float>(2000, 0.5f), 1000, 1);
+    // Rifles on both flanks, firing over a second: fifty hard left, fifty hard right.
+    std::vector<MixVoice> voices(100);
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        voices[i].voice.clip = &shot;
+        voices[i].voice.volume = 0.1f;
+        voices[i].voice.cursor = 0.01 * double(i);
+        voices[i].left = i % 2 == 0 ? 1.0f : 0.0f;
+        voices[i].right = i % 2 == 0 ? 0.0f : 1.0f;
+    }
+    voices.push_back({AudioVoice{&other, 0.0, 0.3f}, 1.0f, 1.0f});
+    std::vector<float> out(2, 0.0f);
+    VoiceMixer mixer;
+    mixer.Mix(out, 2, 1000, voices);
+    double left = 0.0, right = 0.0;
+    std::size_t shots = 0, spread = 0;
+    for (const MixVoice& v : mixer.mixed()) {
+        if (v.voice.clip != &shot) {
+            EXPECT_FLOAT_EQ(v.voice.volume * v.left, 0.3f);  // another clip is left alone
+            continue;
+        }
+        ++shots;
+        spread += v.left > 0.0f && v.right > 0.0f ? 1 : 0;
+        left += double(v.voice.volume * v.left) * double(v.voice.volume * v.left);
+        right += double(v.voice.volume * v.right) * double(v.voice.volume * v.right);
+    }
+    EXPECT_EQ(shots, VoiceMixer::kMaxVoicesPerClip);
+    EXPECT_EQ(spread, shots);
+    EXPECT_NEAR(left, 50 * 0.01, 1e-4);
+    EXPECT_NEAR(right, 50 * 0.01, 1e-4);
+}
+
+TEST(AudioMixTest, VoicesStartedTogetherPlayAsOneFromTheEarliestAndLaterOnesStayApart) {
+    const AudioClip shot("shot", std::vector<float>(1000, 0.5f), 1000, 1);
+    const double cursors[] = {0.0, 0.2, 0.01, 0.03};
+    std::vector<MixVoice> voices;
+    for (const double c : cursors) {
+        voices.push_back({AudioVoice{&shot, c, 0.5f}, 1.0f, 1.0f});
+    }
+    std::vector<float> out(2, 0.0f);
+    VoiceMixer mixer;
+    mixer.Mix(out, 2, 1000, voices);
+    ASSERT_EQ(mixer.mixed().size(), 2u);
+    // In the order handed in: the first voice speaks for the three that started within the window.
+    EXPECT_DOUBLE_EQ(mixer.mixed()[0].voice.cursor, 0.03);
+    EXPECT_NEAR(mixer.mixed()[0].voice.volume * mixer.mixed()[0].left, 0.5f * std::sqrt(3.0f), 1e-5f);
+    EXPECT_DOUBLE_EQ(mixer.mixed()[1].voice.cursor, 0.2);
+    EXPECT_NEAR(out[0], 0.5f * 0.5f * (std::sqrt(3.0f) + 1.0f), 1e-5f);
 }
 
 TEST(AudioMixTest, TheLimiterLeavesQuietSoundAlone) {
@@ -261,9 +333,11 @@ TEST_F(AudioTest, TheHeadlessOutputRecordsWhatWasMixedAtItsRate) {
     for (int i = 0; i < 3; ++i) {
         scene.Tick(1.0f / 60.0f);
     }
-    // Three frames of 1/60 s at 1000 Hz: 50 samples, the fractions carried over.
-    ASSERT_EQ(out.captured().size(), 50u);
-    EXPECT_NEAR(out.captured()[10], 0.5f, 1e-6f);
+    // Three frames of 1/60 s at 1000 Hz: 50 stereo frames, the fractions carried over; a flat
+    // sound is as loud on both sides as its clip.
+    ASSERT_EQ(out.captured().size(), 100u);
+    EXPECT_NEAR(out.captured()[20], 0.5f, 1e-6f);
+    EXPECT_NEAR(out.captured()[21], 0.5f, 1e-6f);
     // A source without a bus of its own follows the listener's default bus.
     effects.SetVolumeDb(-20.0f);
     scene.Tick(1.0f / 60.0f);

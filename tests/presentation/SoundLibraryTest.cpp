@@ -359,7 +359,7 @@ TEST(SoundMixTest, ACapturedSecondOfBattleIsLoudButNeverClips) {
         game.Frames(1);
     }
     const std::vector<float>& sound = out.captured();
-    ASSERT_NEAR(double(sound.size()), 22050.0, 2.0);
+    ASSERT_NEAR(double(sound.size()), 2.0 * 22050.0, 4.0);
     double sum = 0.0;
     float peak = 0.0f;
     for (const float s : sound) {

@@ -4,7 +4,7 @@
 
 namespace regolith {
 
-void HeadlessAudio::Render(std::span<const MixVoice> voices, Vector3 /*listenerPosition*/, float seconds) {
+void HeadlessAudio::Render(std::span<const MixVoice> voices, float seconds) {
     renderedSeconds_ += double(seconds);
     lastVoiceCount_ = voices.size();
     if (!voices.empty()) {
@@ -17,8 +17,8 @@ void HeadlessAudio::Render(std::span<const MixVoice> voices, Vector3 /*listenerP
     const auto frames = std::size_t(owedFrames_);
     owedFrames_ -= double(frames);
     const std::size_t start = captured_.size();
-    captured_.resize(start + frames, 0.0f);
-    MixDown(std::span<float>(captured_).subspan(start), 1, captureRate_, voices, limiter_);
+    captured_.resize(start + frames * kChannels, 0.0f);
+    mixer_.Mix(std::span<float>(captured_).subspan(start), kChannels, captureRate_, voices);
 }
 
 void HeadlessAudio::StartCapture(int sampleRate) {
@@ -26,7 +26,7 @@ void HeadlessAudio::StartCapture(int sampleRate) {
     captureRate_ = std::max(sampleRate, 1);
     owedFrames_ = 0.0;
     captured_.clear();
-    limiter_ = AudioLimiter{};
+    mixer_ = VoiceMixer{};
 }
 
 }  // namespace regolith

@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "platform/AudioBackend.h"
+#include "platform/VoiceMixer.h"
 
 namespace regolith {
 
 // Audio output of the headless backend: no device, but it keeps what it was asked to render so
-// tests and tools can see that sound was produced, and on request records the mixed sound (mono,
-// through the same voice cap and limiter as a device) for a test to measure.
+// tests and tools can see that sound was produced, and on request records the mixed sound (stereo,
+// through the same mixer as a device) for a test to measure or a tool to write out.
 class HeadlessAudio : public AudioBackend {
 public:
-    void Render(std::span<const MixVoice> voices, Vector3 listenerPosition, float seconds) override;
+    static constexpr int kChannels = 2;
+
+    void Render(std::span<const MixVoice> voices, float seconds) override;
 
     double renderedSeconds() const { return renderedSeconds_; }
     std::size_t lastVoiceCount() const { return lastVoiceCount_; }
@@ -23,7 +26,9 @@ public:
     void StopCapture() { capturing_ = false; }
     bool capturing() const { return capturing_; }
     int captureRate() const { return captureRate_; }
+    // Interleaved left and right.
     const std::vector<float>& captured() const { return captured_; }
+    const VoiceMixer& mixer() const { return mixer_; }
 
 private:
     double renderedSeconds_ = 0.0;
@@ -35,7 +40,7 @@ private:
     // Sample frames owed by earlier spans, so frame times that are not whole samples add up.
     double owedFrames_ = 0.0;
     std::vector<float> captured_;
-    AudioLimiter limiter_;
+    VoiceMixer mixer_;
 };
 
 }  // namespace regolith

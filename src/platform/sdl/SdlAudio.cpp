@@ -32,13 +32,13 @@ bool SdlAudio::Open() {
     return true;
 }
 
-void SdlAudio::Render(std::span<const MixVoice> voices, Vector3, float seconds) {
+void SdlAudio::Render(std::span<const MixVoice> voices, float seconds) {
     if (device_ == 0 || seconds <= 0.0f) {
         return;
     }
     const auto frames = std::size_t(std::min(seconds, kMaxQueuedSeconds) * float(sampleRate_));
     buffer_.assign(frames * kChannels, 0.0f);
-    MixDown(buffer_, kChannels, sampleRate_, voices, limiter_);
+    mixer_.Mix(buffer_, kChannels, sampleRate_, voices);
     const auto queued = SDL_GetQueuedAudioSize(device_);
     if (float(queued) / float(sizeof(float) * kChannels * std::size_t(sampleRate_)) < kMaxQueuedSeconds) {
         SDL_QueueAudio(device_, buffer_.data(), Uint32(buffer_.size() * sizeof(float)));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/AudioBackend.h"
+#include "platform/VoiceMixer.h"
 
 namespace regolith {
 
@@ -19,13 +20,13 @@ public:
 
     // False when no device can be opened; the game then runs silent.
     bool Open();
-    void Render(std::span<const MixVoice> voices, Vector3 listenerPosition, float seconds) override;
+    void Render(std::span<const MixVoice> voices, float seconds) override;
 
 private:
     SDL_AudioDeviceID device_ = 0;
     int sampleRate_ = 48000;
     std::vector<float> buffer_;
-    AudioLimiter limiter_;
+    VoiceMixer mixer_;
 };
 
 }  // namespace regolith

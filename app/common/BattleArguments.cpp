@@ -33,11 +33,13 @@ std::optional<std::string> Side(std::string_view option, std::string_view text, 
     return std::nullopt;
 }
 
-// "X,Z" after the '@'.
-std::optional<std::string> NodeAt(std::string_view option, std::string_view text, int& x, int& z) {
+}  // namespace
+
+std::optional<std::string> BattleArguments::Node(std::string_view option, std::string_view text, int& x,
+                                                 int& z) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos) {
-        return std::string(option) + " needs a node X,Z after @, not \"" + std::string(text) + "\"";
+        return std::string(option) + " needs a node X,Z, not \"" + std::string(text) + "\"";
     }
     std::int64_t vx = 0, vz = 0;
     const std::string what = std::string(option) + " node";
@@ -51,8 +53,6 @@ std::optional<std::string> NodeAt(std::string_view option, std::string_view text
     z = static_cast<int>(vz);
     return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<std::string> BattleArguments::Army(std::string_view option, std::string_view text,
                                                  BattleSetup::Army& out) {
@@ -82,7 +82,7 @@ std::optional<std::string> BattleArguments::Army(std::string_view option, std::s
         return problem;
     }
     army.count = static_cast<int>(count);
-    if (auto problem = NodeAt(option, text.substr(at + 1), army.x, army.z)) {
+    if (auto problem = Node(option, text.substr(at + 1), army.x, army.z)) {
         return problem;
     }
     out = army;
@@ -100,7 +100,7 @@ std::optional<std::string> BattleArguments::Flag(std::string_view option, std::s
     if (auto problem = Side(option, text.substr(0, at), true, order.side)) {
         return problem;
     }
-    if (auto problem = NodeAt(option, text.substr(at + 1), order.x, order.z)) {
+    if (auto problem = Node(option, text.substr(at + 1), order.x, order.z)) {
         return problem;
     }
     out = order;

@@ -18,6 +18,8 @@ public:
         "                          e.g. humansBlue:humanPistol:40@30,64\n"
         "  --flag SIDE@X,Z         a flag owned by SIDE at node X,Z (neutralFlag: nobody's)\n";
 
+    // "X,Z": a node of the largest map (the map that stands checks its own bound).
+    static std::optional<std::string> Node(std::string_view option, std::string_view text, int& x, int& z);
     static std::optional<std::string> Army(std::string_view option, std::string_view text,
                                            BattleSetup::Army& out);
     static std::optional<std::string> Flag(std::string_view option, std::string_view text,

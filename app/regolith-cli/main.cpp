@@ -14,6 +14,7 @@
 
 #include "MakeMapCommand.h"
 #include "SaveCommand.h"
+#include "WorldAudioCapture.h"
 #include "WorldSaveOptions.h"
 #include "WorldStress.h"
 #include "common/Arguments.h"
@@ -52,7 +53,7 @@ constexpr const char* kUsage =
     "usage: regolith-cli world [--size N] [--seed S] [--seconds T] [--data-dir DIR]\n"
     "                          [--army SIDE:KIND:COUNT@X,Z]... [--flag SIDE@X,Z]...\n"
     "                          [--drop SKILL@X,Z[@SECONDS]]... [--paint SURFACE@X,Z,BRUSH]...\n"
-    "                          [--load N] [--save N]\n"
+    "                          [--load N] [--save N] [--capture-audio FILE.wav [--listen X,Z]]\n"
     "       regolith-cli save list|show|export|import ... (regolith-cli save --help)\n"
     "       regolith-cli make-map [--out DIR] [--sources DIR] [--only N]\n"
     "                          [--stress]\n"
@@ -81,6 +82,10 @@ constexpr const char* kUsage =
     "          superBig) centred on node X,Z; repeatable\n"
     "--load N  start from save slot N (0-5) or ready-made map N (11-16) instead of a new map\n"
     "--save N  at the end, save the world into slot N (0-5) of the data folder\n"
+    "--capture-audio FILE.wav  record the run's sound as a player would hear it and write it at\n"
+    "          the end as 16-bit stereo WAV at 22050 Hz; the JSON adds capturedAudio\n"
+    "--listen X,Z  the camera of --capture-audio looks at node X,Z for the whole run (default:\n"
+    "          the map's centre), so what happens left of it is heard on the left\n"
     "make-map  build the ready-made maps 11-16 from their sources (assets/maps/src) into DIR\n"
     "          (default: assets/maps of the game's data)\n"
     "--stress  from the first frame on, the debug window's stress test: every 0.2 s of game time\n"
@@ -105,6 +110,7 @@ struct WorldOptions {
     WorldStress stress;
     WorldSaveOptions saves;
     std::optional<std::string> timelineCsv;
+    WorldAudioCapture audio;
 };
 
 int Usage(const std::string& problem) {
@@ -122,7 +128,8 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
         }
         if (name != "--size" && name != "--seed" && name != "--seconds" && name != "--data-dir" &&
             name != "--drop" && name != "--paint" && name != "--timeline-csv" &&
-            !BattleArguments::Handles(name) && !WorldSaveOptions::Handles(name)) {
+            !BattleArguments::Handles(name) && !WorldSaveOptions::Handles(name) &&
+            !WorldAudioCapture::Handles(name)) {
             return Arguments::UnknownOption(name);
         }
         if (i + 1 >= argc) {
@@ -141,6 +148,8 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
             problem = options.godHand.AddStroke(value);
         } else if (WorldSaveOptions::Handles(name)) {
             problem = options.saves.Take(name, value);
+        } else if (WorldAudioCapture::Handles(name)) {
+            problem = options.audio.Take(name, value);
         } else if (BattleArguments::Handles(name)) {
             problem = BattleArguments::Take(name, value, options.battle);
         } else if (name == "--size") {
@@ -164,7 +173,7 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
     if (options.size && options.saves.load) {
         return std::string("--size and --load exclude each other: a saved world keeps its size");
     }
-    return std::nullopt;
+    return options.audio.Check();
 }
 
 // The battle totals of every side that fielded a unit or holds a flag, in faction order.
@@ -298,12 +307,21 @@ int RunWorld(WorldOptions& options) {
         std::cerr << "regolith-cli: " << problem << "\n";
         return 1;
     }
+    if (options.audio.on()) {
+        if (const auto problem = options.audio.Start(*World::instance)) {
+            std::cerr << "regolith-cli: " << *problem << "\n";
+            return kUsageError;
+        }
+    }
     options.godHand.DropDue(*World::instance, static_cast<double>(ran) * kFrameTime);
     std::vector<double> frameMs;
     frameMs.reserve(static_cast<std::size_t>(total - 1));
     while (ran < total) {
         if (World::instance != nullptr) {
             options.godHand.DropDue(*World::instance, static_cast<double>(ran) * kFrameTime);
+            if (options.audio.on()) {
+                options.audio.Hold(*World::instance);
+            }
         }
         const auto start = std::chrono::steady_clock::now();
         if (runner.RunFrames(1) != 1) {
@@ -321,6 +339,12 @@ int RunWorld(WorldOptions& options) {
     if (const auto problem = options.saves.AfterRun(*world)) {
         std::cerr << "regolith-cli: " << *problem << "\n";
         return 1;
+    }
+    if (options.audio.on()) {
+        if (const auto problem = options.audio.Finish()) {
+            std::cerr << "regolith-cli: " << *problem << "\n";
+            return 1;
+        }
     }
     const WorldStats stats = WorldStats::Collect(*world);
     char hash[17];
@@ -350,6 +374,9 @@ int RunWorld(WorldOptions& options) {
         {"dark", scorch.dark}, {"light", scorch.light}, {"total", scorch.dark + scorch.light}};
     if (options.stress.on) {
         out["stress"] = WorldStress::Json(*world);
+    }
+    if (options.audio.on()) {
+        out["capturedAudio"] = options.audio.Json();
     }
     out["frameTimeMs"] = FrameTimesJson(frameMs);
     std::cout << out.dump() << "\n";

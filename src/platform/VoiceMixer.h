@@ -25,7 +25,6 @@ public:
     void Mix(std::span<float> out, int channels, int sampleRate, std::span<const MixVoice> voices);
     // The voices the last Mix summed, after merging and the cap, in the order they were handed in.
     std::span<const MixVoice> mixed() const { return mixed_; }
-    const AudioLimiter& limiter() const { return limiter_; }
 
     // How loud a voice is heard: its louder side times the loudness of its clip.
     static float HeardLoudness(const MixVoice& v);

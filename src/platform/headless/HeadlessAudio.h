@@ -28,7 +28,6 @@ public:
     int captureRate() const { return captureRate_; }
     // Interleaved left and right.
     const std::vector<float>& captured() const { return captured_; }
-    const VoiceMixer& mixer() const { return mixer_; }
 
 private:
     double renderedSeconds_ = 0.0;

@@ -15,9 +15,11 @@
 #include "content/BattleSetup.h"
 #include "content/SceneBuilders.h"
 #include "core/GameConfig.h"
+#include "core/ObjectsController.h"
 #include "core/SystemConfig.h"
 #include "core/World.h"
 #include "godpowers/GodFinger.h"
+#include "map/Flag.h"
 #include "map/MapObjectController.h"
 #include "map/Node.h"
 #include "map/PathFinding.h"
@@ -30,6 +32,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "progression/SaveLoadController.h"
 #include "units/Faction.h"
+#include "units/UnitBase.h"
 #include "units/UnitController.h"
 
 namespace regolith {
@@ -226,6 +229,45 @@ std::optional<std::string> PlaceItem(World& world, const MapSource::Item& item) 
     }
 }
 
+// Each base of the source belongs to the nearest flag of its side (the first of equals in the
+// order the flags were placed), so it produces while that flag is the side's.
+std::optional<std::string> TieBasesToFlags(World& world) {
+    if (world.objectsController == nullptr || world.unitController == nullptr) {
+        return std::string("the game scene has no registries");
+    }
+    for (Faction* faction : world.unitController->factionList) {
+        if (faction == nullptr) {
+            continue;
+        }
+        for (UnitBase* base : faction->allFactionUnitsBase) {
+            if (base == nullptr || base->ownerFlagId != 0) {
+                continue;
+            }
+            const Vector3 at = base->transform().position();
+            Flag* nearest = nullptr;
+            float best = 0.0f;
+            for (Flag* flag : world.objectsController->flags) {
+                if (flag == nullptr || flag->factionName != base->factionName) {
+                    continue;
+                }
+                const float d = (flag->transform().position() - at).sqrMagnitude();
+                if (nearest == nullptr || d < best) {
+                    nearest = flag;
+                    best = d;
+                }
+            }
+            if (nearest == nullptr) {
+                return "the base of " + std::string(FactionNameToText(base->factionName)) + " at node " +
+                       std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.z)) +
+                       " has no flag of its side";
+            }
+            base->ownerFlagId = nearest->flagId;
+            base->ownerFlag = nearest;
+        }
+    }
+    return std::nullopt;
+}
+
 // The folder for the one authoring run: SaveMap1 writes into the data folder.
 std::optional<std::string> MakeTempFolder(std::string& out) {
     std::string pattern = (std::filesystem::temp_directory_path() / "regolith-make-map-XXXXXX").string();
@@ -301,6 +343,9 @@ std::optional<std::string> MakeMapCommand::Build(const MapSource& source, int nu
         }
         world.pathFinding->MakeNodesFlow();
         runner.RunFrames(kSettleFrames);
+        if ((problem = TieBasesToFlags(world))) {
+            return problem;
+        }
         if (!world.saveLoadController->SaveMap1(number)) {
             return "map " + std::to_string(number) +
                    " was not written: " + world.saveLoadController->lastError;

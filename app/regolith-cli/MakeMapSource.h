@@ -23,7 +23,9 @@ namespace regolith {
 //     crystal 10,20    resstone 12,20
 //     flag humansBlue@40,128        as `world --flag`; neutralFlag for nobody's
 //     army humansBlue:humanPistol:30@40,128   as `world --army`
-//     base humansBlue@50,120        a unit base of the side
+//     base humansBlue@50,120        a unit base of the side, owned by the side's nearest flag (it
+//                                   makes units while that flag is the side's); a side's base
+//                                   needs a flag of that side on the map
 //     tower humansBlue@60,100       a big tower
 //     hwall humansBlue@60,110,8     8 big walls in a row towards +x (vwall: towards +z)
 //     turret humansBlue@62,120      a gun turret

@@ -123,6 +123,7 @@ bool SavedWorldLoader::Restore() {
         return false;
     }
     LoadSavedWorld();
+    LinkBasesToFlags();
     LoadUnits();
     LoadSkills();
     return true;
@@ -130,6 +131,8 @@ bool SavedWorldLoader::Restore() {
 
 void SavedWorldLoader::LoadSavedWorld() {
     pathFinding_.mapNodes.clear();
+    restoredBases_.clear();
+    restoredFlags_.clear();
     StaticGrid& grid = *pathFinding_.pathfindingGrid;
     TilesController* tiles = world_.tilesController;
     for (const NodeForSave& saved : slot_.save_nodeForSave) {
@@ -146,6 +149,19 @@ void SavedWorldLoader::LoadSavedWorld() {
         }
         LoadTile(saved, *node);
         LoadMapItems(saved, *node);
+    }
+}
+
+void SavedWorldLoader::LinkBasesToFlags() {
+    for (UnitBase* base : restoredBases_) {
+        if (base->ownerFlagId == 0) {
+            continue;
+        }
+        for (Flag* flag : restoredFlags_) {
+            if (flag->flagId == base->ownerFlagId) {
+                base->ownerFlag = flag;
+            }
+        }
     }
 }
 
@@ -222,6 +238,7 @@ void SavedWorldLoader::LoadMapItems(const NodeForSave& saved, Node& node) {
                 base->ownerFlagId = saved.ownerFlagId;
                 base->factionName = faction->assetSide;
                 base->needDropStart = false;
+                restoredBases_.push_back(base);
                 if (world_.objectsController != nullptr) {
                     std::int32_t& counter = world_.objectsController->globalBasesIdCounter;
                     counter = std::max(counter, saved.id);
@@ -309,6 +326,7 @@ void SavedWorldLoader::LoadFlag(const NodeForSave& saved, Node& node) {
     flag->fromSave = true;
     flag->flagId = saved.id;
     node.mapObject = flag;
+    restoredFlags_.push_back(flag);
     if (world_.objectsController != nullptr) {
         std::int32_t& counter = world_.objectsController->globalFlagIdCounter;
         counter = std::max(counter, saved.id);

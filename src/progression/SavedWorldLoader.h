@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "persistence/SaveSlot.h"
 #include "persistence/SaveSlotFiles.h"
@@ -8,7 +9,9 @@
 namespace regolith {
 
 class Faction;
+class Flag;
 class Node;
+class UnitBase;
 class PathFinding;
 class World;
 
@@ -26,6 +29,10 @@ public:
     // The whole rebuild; false (nothing built) when the record does not pass the checks.
     bool Restore();
     void LoadSavedWorld();
+    // Every restored base to the restored flag of its saved owner id (the last such flag, as a
+    // base's own start takes it). Bases start in node order, so one that stands before its flag
+    // would otherwise never find it.
+    void LinkBasesToFlags();
     void LoadTile(const NodeForSave& saved, Node& node);
     void LoadMapItems(const NodeForSave& saved, Node& node);
     void LoadUnits();
@@ -40,6 +47,8 @@ private:
     World& world_;
     PathFinding& pathFinding_;
     const SaveSlot& slot_;
+    std::vector<UnitBase*> restoredBases_;
+    std::vector<Flag*> restoredFlags_;
 };
 
 }  // namespace regolith

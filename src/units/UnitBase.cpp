@@ -107,6 +107,7 @@ void UnitBase::SpawnUnit() {
         unit->factionName = factionName;
         unit->spawnedBaseId = baseId;
     }
+    ++unitsMade;
     if (source != nullptr && !unitFactionAsset->spawnSounds.empty()) {
         const int i = Random::Range(0, static_cast<int>(unitFactionAsset->spawnSounds.size()));
         source->PlayOneShot(unitFactionAsset->spawnSounds[static_cast<std::size_t>(i)]);

@@ -23,6 +23,8 @@ public:
     int ownerFlagId = 0;
     bool needDropStart = false;
     int maxUnitCount = 10;
+    // Units this base has made since it started (tools and tests tell a producing base by it).
+    int unitsMade = 0;
 
     void Start() override;
     void Update() override;

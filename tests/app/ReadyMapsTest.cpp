@@ -2,6 +2,8 @@
 // there is the one the game will load.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "content/MapPicture.h"
 #include "content/ReadyMadeMaps.h"
 #include "core/Enums.h"
@@ -18,6 +20,9 @@
 #include "presentation/UiMapButton.h"
 #include "presentation/UiWindow.h"
 #include "support/HeadlessGame.h"
+#include "units/Faction.h"
+#include "units/UnitBase.h"
+#include "units/UnitController.h"
 
 namespace regolith {
 namespace {
@@ -131,6 +136,57 @@ TEST(ReadyMadeMaps, TheMenuDrawsEachShippedMapOnceItsChoiceIsOpen) {
     EXPECT_EQ(windows.mapNameDashboard->text, "Crater Islands");
     EXPECT_EQ(windows.mapInfoImage->sprite, islands->map->mapImgForMenu);
 }
+
+struct MapBases {
+    int map;
+    std::size_t bases;  // the base lines of the map's source
+
+    friend void PrintTo(const MapBases& m, std::ostream* out) { *out << "map" << m.map; }
+};
+
+class ReadyMadeMapBases : public ::testing::TestWithParam<MapBases> {};
+
+// The fortresses of a map fight from the start: each base drawn into its source makes units.
+TEST_P(ReadyMadeMapBases, EveryAuthoredBaseMakesAUnitWithinTwoMinutes) {
+    HeadlessGame::Options options;
+    options.frameTime = 0.05f;
+    HeadlessGame game(HeadlessGame::kDashboard, options);
+    game.Frames(1);
+    GameConfig::GameConfigData& data = game.gameConfig().gameConfigData;
+    data.saveSlotCurent = GetParam().map;
+    data.loadFromSaveNow = true;
+    game.gameConfig().SaveGameConfigData();
+    game.scenes().LoadScene(HeadlessGame::kGame);
+    game.Frames(1);
+    const auto bases = [&game] {
+        std::vector<const UnitBase*> out;
+        for (const Faction* faction : game.world().unitController->factionList) {
+            out.insert(out.end(), faction->allFactionUnitsBase.begin(), faction->allFactionUnitsBase.end());
+        }
+        return out;
+    };
+    std::map<int, bool> made;
+    for (const UnitBase* base : bases()) {
+        made[base->baseId] = false;
+    }
+    ASSERT_EQ(made.size(), GetParam().bases);
+    for (int second = 0; second < 120; ++second) {
+        game.Seconds(1.0);
+        for (const UnitBase* base : bases()) {
+            if (auto it = made.find(base->baseId); it != made.end() && base->unitsMade > 0) {
+                it->second = true;
+            }
+        }
+    }
+    for (const auto& [id, produced] : made) {
+        EXPECT_TRUE(produced) << "base " << id << " made no unit";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ReadyMadeMapBases,
+                         ::testing::Values(MapBases{11, 4}, MapBases{12, 0}, MapBases{13, 0}, MapBases{14, 4},
+                                           MapBases{15, 16}, MapBases{16, 2}),
+                         [](const auto& info) { return "map" + std::to_string(info.param.map); });
 
 }  // namespace
 }  // namespace regolith

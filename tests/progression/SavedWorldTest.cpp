@@ -69,7 +69,8 @@ SaveSlot Restorable(SaveSlot slot) {
         if (unit.unitName == ToSaved(UnitName::zombieMiniScorpion)) {
             unit.unitName = ToSaved(UnitName::zombieScorpion);
         }
-        if (BattleSetup::KindFromText(BattleSetup::KindToText(static_cast<UnitName>(ValueOf(unit.unitName))))) {
+        if (BattleSetup::KindFromText(
+                BattleSetup::KindToText(static_cast<UnitName>(ValueOf(unit.unitName))))) {
             units.push_back(unit);
         }
     }
@@ -90,9 +91,10 @@ void ExpectSameWorld(const SaveSlot& expected, const SaveSlot& actual) {
         const NodeForSave& b = actual.save_nodeForSave[i];
         if (!(a == b)) {
             ++shown;
-            ADD_FAILURE() << "node " << a.x << "," << a.z << ": t " << ValueOf(a.t) << "/" << ValueOf(b.t) << " mo " << a.mo
-                          << "/" << b.mo << " mot " << ValueOf(a.mot) << "/" << ValueOf(b.mot) << " s " << ValueOf(a.s) << "/" << ValueOf(b.s)
-                          << " id " << a.id << "/" << b.id << " layouts " << a.basesConfigs.size() << "/"
+            ADD_FAILURE() << "node " << a.x << "," << a.z << ": t " << ValueOf(a.t) << "/" << ValueOf(b.t)
+                          << " mo " << a.mo << "/" << b.mo << " mot " << ValueOf(a.mot) << "/"
+                          << ValueOf(b.mot) << " s " << ValueOf(a.s) << "/" << ValueOf(b.s) << " id " << a.id
+                          << "/" << b.id << " layouts " << a.basesConfigs.size() << "/"
                           << b.basesConfigs.size() << " flag " << a.canSetSpawnerOrFlagSave << "/"
                           << b.canSetSpawnerOrFlagSave << " danger " << a.dangerZoneSave << "/"
                           << b.dangerZoneSave << " stone " << a.stoneNodeSave << "/" << b.stoneNodeSave;
@@ -152,9 +154,8 @@ void RoundTrip(int size, int seconds) {
     EXPECT_EQ(saved->save_minesForSave, (std::vector<FloorGodSkillForSave>{{14, 12}}));
     EXPECT_EQ(saved->save_slurmMinesForSave, (std::vector<FloorGodSkillForSave>{{18, 12}}));
     const auto count = [&](MapObjectType kind) {
-        return std::count_if(
-            saved->save_nodeForSave.begin(), saved->save_nodeForSave.end(),
-            [kind](const NodeForSave& n) { return n.mo == 1 && n.mot == ToSaved(kind); });
+        return std::count_if(saved->save_nodeForSave.begin(), saved->save_nodeForSave.end(),
+                             [kind](const NodeForSave& n) { return n.mo == 1 && n.mot == ToSaved(kind); });
     };
     ASSERT_GE(count(MapObjectType::flag), 3);
     ASSERT_GE(count(MapObjectType::stone) + count(MapObjectType::resStones), 1);
@@ -339,6 +340,62 @@ TEST(SavedWorld, RestoreRebuildsEachKindAndRelinksIds) {
         turns.insert(d->transform().eulerAngles().y);
     }
     EXPECT_GT(turns.size(), 1u);
+}
+
+// Restored objects start in node order, x then z: a base west or south of its flag starts first.
+TEST(SavedWorld, EveryRestoredBaseFindsItsFlagWhereverItStands) {
+    struct Place {
+        const char* name;
+        int dx;
+        int dz;
+    };
+    const Place places[] = {
+        {"far west", -40, 0},   {"near west", -4, 0},  {"near east", 4, 0},  {"far east", 40, 0},
+        {"far south", 0, -40},  {"near south", 0, -4}, {"near north", 0, 4}, {"far north", 0, 40},
+        {"south-west", -6, -6}, {"north-east", 6, 6},
+    };
+    constexpr int kFlagX = 64, kFlagZ = 64, kFlagId = 7;
+    SaveSlot slot = PlainSlot(128);
+    NodeForSave& flag = NodeAt(slot, kFlagX, kFlagZ);
+    flag.mo = 1;
+    flag.mot = ToSaved(MapObjectType::flag);
+    flag.s = kHumansBlue;
+    flag.id = kFlagId;
+    int id = 20;
+    for (const Place& p : places) {
+        NodeForSave& base = NodeAt(slot, kFlagX + p.dx, kFlagZ + p.dz);
+        base.mo = 1;
+        base.mot = ToSaved(MapObjectType::building);
+        base.bt = ToSaved(BuildingType::unitBase);
+        base.s = kHumansBlue;
+        base.id = id++;
+        base.ownerFlagId = kFlagId;
+    }
+    auto file = SaveSlotFiles::Encode(slot);
+    ASSERT_TRUE(file.ok()) << file.error;
+    auto read = SaveSlotFiles::DecodeSlot(file.value);
+    ASSERT_TRUE(read.ok()) << read.error;
+
+    HeadlessGame game(HeadlessGame::kDashboard);
+    game.Frames(1);
+    RestoreInto(game, *read.value);
+    const StaticGrid& grid = *game.world().pathFinding->pathfindingGrid;
+    const auto* restoredFlag = dynamic_cast<const Flag*>(grid.GetNodeAt(kFlagX, kFlagZ)->mapObject);
+    ASSERT_NE(restoredFlag, nullptr);
+    std::vector<const UnitBase*> bases;
+    for (const Place& p : places) {
+        const auto* base =
+            dynamic_cast<const UnitBase*>(grid.GetNodeAt(kFlagX + p.dx, kFlagZ + p.dz)->mapObject);
+        ASSERT_NE(base, nullptr) << p.name;
+        EXPECT_EQ(base->ownerFlag, restoredFlag) << p.name;
+        bases.push_back(base);
+    }
+    // Each period a base draws one of its side's tool buttons and makes a unit only when that is a
+    // unit's: a dozen periods leave no linked base without one.
+    game.Seconds(12.0 * bases.front()->produseUnitTimeStartTime + 0.1);
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+        EXPECT_FALSE(bases[i]->spawnedUnits.empty()) << places[i].name << " made no unit";
+    }
 }
 
 }  // namespace

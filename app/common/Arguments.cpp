@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 
 namespace regolith {
@@ -105,6 +106,18 @@ std::optional<std::string> Arguments::NonEmpty(std::string_view option, std::str
                                                std::string_view what) {
     if (text.empty()) {
         return Needs(option, what, text);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Arguments::DataFolder(std::string_view option, std::string_view text) {
+    if (auto problem = NonEmpty(option, text, "a folder")) {
+        return problem;
+    }
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(std::filesystem::path(text), ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        return std::string(option) + " names " + std::string(text) + ", which is not a folder";
     }
     return std::nullopt;
 }

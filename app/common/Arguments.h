@@ -28,6 +28,8 @@ public:
     // Any text but the empty one; `what` names it in the message ("a folder").
     static std::optional<std::string> NonEmpty(std::string_view option, std::string_view text,
                                                std::string_view what);
+    // The data folder: a folder, or a path where none exists yet (made on first use); never a file.
+    static std::optional<std::string> DataFolder(std::string_view option, std::string_view text);
 
     static std::string UnknownOption(std::string_view option);
     static std::string MissingValue(std::string_view option);

@@ -63,7 +63,8 @@ foreach(bad "--army;humansBlue:humanPistol:0@1,1" "--army;nobody:humanPistol:5@1
     endif()
 endforeach()
 # Values the map refuses once it stands: a node off a 128 map, a flag on a flag's node.
-foreach(bad "--army;humansBlue:humanPistol:5@200,10" "--flag;humansBlue@300,3" "--flag;humansBlue@40,40;--flag;alienRed@40,40")
+foreach(bad "--army;humansBlue:humanPistol:5@200,10" "--flag;humansBlue@300,3" "--flag;humansBlue@40,40;--flag;alienRed@40,40"
+            "--drop;nuke@200,10" "--drop;mina@10,128@5")
     run_world(out code --size 128 --seed 5 ${bad} --data-dir ${WORK_DIR}/data)
     if(NOT code EQUAL 2 OR NOT last_err MATCHES "off the map|cannot take a flag" OR NOT out STREQUAL "")
         message(FATAL_ERROR "'${bad}' gave ${code}: ${last_err}")

@@ -105,6 +105,15 @@ file(WRITE ${WORK_DIR}/broken.json "{\"save_slotName\": \"x\"}")
 string(REPLACE "\"mapSize\": 128" "\"mapSize\": \"128\"" badtype "${text}")
 file(WRITE ${WORK_DIR}/badtype.json "${badtype}")
 file(WRITE ${WORK_DIR}/badkey.json "{\"save_slotName\": \"x\", \"colour\": 1}")
+# Hostile texts: nesting far past any slot's, and more units than a map of 128 holds (the 20 of
+# the battle and 16384 empty ones more).
+string(REPEAT "[" 100000 open)
+string(REPEAT "]" 100000 close)
+set(deep "${open}${close}")
+file(WRITE ${WORK_DIR}/deep.json "${deep}")
+string(REPEAT "{}," 16384 units)
+string(REPLACE "\"save_unitForSave\": [" "\"save_unitForSave\": [${units}" crowded "${text}")
+file(WRITE ${WORK_DIR}/crowded.json "${crowded}")
 foreach(case
         "1|save show 5|slot 5"
         "1|save show 3|slot 3"
@@ -113,6 +122,8 @@ foreach(case
         "1|save import ${WORK_DIR}/badtype.json 1|mapSize must be a whole number"
         "1|save import ${WORK_DIR}/badkey.json 1|unknown key \"colour\""
         "1|save import ${WORK_DIR}/older.json 1|no slot the game can load"
+        "1|save import ${WORK_DIR}/deep.json 1|nested deeper than 16 levels"
+        "1|save import ${WORK_DIR}/crowded.json 1|units, more than the 16384 a map of 128 holds"
         "1|save import ${WORK_DIR}/missing.json 1|cannot read"
         "2|save import ${WORK_DIR}/slot2.json 13|slot must be 0 to 5"
         "2|save show 9|slot must be 0 to 5 or a ready-made map"

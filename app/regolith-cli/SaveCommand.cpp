@@ -76,7 +76,7 @@ int SaveCommand::Run(int argc, char** argv) {
                 return UsageFail(regolith::Arguments::MissingValue(word));
             }
             const std::string_view value = argv[++i];
-            if (auto problem = regolith::Arguments::NonEmpty(word, value, "a folder")) {
+            if (auto problem = regolith::Arguments::DataFolder(word, value)) {
                 return UsageFail(*problem);
             }
             Application::SetPersistentDataPath(std::string(value));

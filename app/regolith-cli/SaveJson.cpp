@@ -137,6 +137,36 @@ std::optional<std::string> IntFrom(const Json& j, std::int32_t& out) {
     return std::nullopt;
 }
 
+// A slot nests five levels deep (the slot, a list, a record, the centres, one centre). A tree of
+// hostile depth is refused before it is built: copying or freeing it would recurse that deep.
+constexpr int kMaxNesting = 16;
+
+bool NestedDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 template <class R>
 Json RecordJson(const R& record, bool omitDefaults) {
     Json out = Json::object();
@@ -176,7 +206,10 @@ std::optional<std::string> RecordFrom(const Json& j, R& record, const std::strin
     if (!j.is_object()) {
         return where + " must be an object";
     }
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        // Named, not bound: a lambda below takes them, which older compilers refuse for bindings.
+        const std::string& key = item.key();
+        const Json& value = item.value();
         const Field<R>* field = nullptr;
         for (const Field<R>& f : FieldsOf<R>()) {
             if (key == f.name) {
@@ -303,6 +336,9 @@ std::string SaveJson::Write(const SaveSlot& slot) {
 }
 
 std::optional<std::string> SaveJson::Read(std::string_view text, SaveSlot& slot) {
+    if (NestedDeeperThan(text, kMaxNesting)) {
+        return "values nested deeper than " + std::to_string(kMaxNesting) + " levels";
+    }
     const Json top = Json::parse(text, nullptr, false);
     if (top.is_discarded()) {
         return std::string("not JSON");

@@ -163,7 +163,7 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
         } else if (name == "--seconds") {
             problem = Arguments::DecimalNumber(name, value, 0.0, kMaxSeconds, options.seconds);
         } else {
-            problem = Arguments::NonEmpty(name, value, "a folder");
+            problem = Arguments::DataFolder(name, value);
             options.dataDir = std::string(value);
         }
         if (problem) {
@@ -197,8 +197,10 @@ nlohmann::ordered_json FactionsJson(const World& world) {
             }
         }
         std::int64_t baseUnits = 0;
+        std::int64_t producing = 0;
         for (const UnitBase* base : faction->allFactionUnitsBase) {
             baseUnits += base != nullptr ? static_cast<std::int64_t>(base->spawnedUnits.size()) : 0;
+            producing += base != nullptr && base->unitsMade > 0;
         }
         nlohmann::ordered_json side;
         side["spawned"] = s.unitsSpawned;
@@ -213,6 +215,7 @@ nlohmann::ordered_json FactionsJson(const World& world) {
         side["turrets"] = faction->gunTurretsList.size();
         side["unitBases"] = faction->allFactionUnitsBase.size();
         side["unitsOfBases"] = baseUnits;
+        side["unitBasesProducing"] = producing;
         out[faction->assetIdString] = side;
     }
     return out;
@@ -299,6 +302,10 @@ int RunWorld(WorldOptions& options) {
         return 1;
     }
     if (const auto problem = options.battle.Place(*World::instance)) {
+        std::cerr << "regolith-cli: " << *problem << "\n";
+        return kUsageError;
+    }
+    if (const auto problem = options.godHand.DropOffMap(*World::instance)) {
         std::cerr << "regolith-cli: " << *problem << "\n";
         return kUsageError;
     }

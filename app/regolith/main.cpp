@@ -20,6 +20,7 @@
 #include "godpowers/CameraController.h"
 #include "godpowers/CameraMovement.h"
 #include "map/MapController.h"
+#include "map/PathFinding.h"
 #include "platform/Application.h"
 #include "platform/AudioListener.h"
 #include "platform/Camera.h"
@@ -182,6 +183,18 @@ void LookAtBattle(World& world, const BattleSetup& battle) {
     world.cameraMovement->CentreOn({float(first.x) + 0.5f, 0.0f, float(first.z) + 0.5f});
 }
 
+// --control names a node of the map, which is known once the first frame has built it.
+std::optional<std::string> ControlOffMap(const World& world, const Vector3& at) {
+    const PathFinding* pf = world.pathFinding;
+    const int x = static_cast<int>(at.x);
+    const int z = static_cast<int>(at.z);
+    if (pf == nullptr || pf->pathfindingGrid == nullptr || pf->IsInside(x, z)) {
+        return std::nullopt;
+    }
+    return "--control: node " + std::to_string(x) + "," + std::to_string(z) + " is off the map (size " +
+           std::to_string(pf->pathfindingGrid->width()) + ")";
+}
+
 // "X,Z" in nodes.
 std::optional<std::string> ParsePoint(std::string_view option, std::string_view text,
                                       std::optional<Vector3>& out) {
@@ -234,7 +247,7 @@ int main(int argc, char** argv) {
         if (BattleArguments::Handles(a)) {
             problem = BattleArguments::Take(a, value, args.battle);
         } else if (a == "--data-dir") {
-            problem = Arguments::NonEmpty(a, value, "a folder");
+            problem = Arguments::DataFolder(a, value);
             args.dataDir = std::string(value);
         } else if (a == "--seed") {
             std::uint64_t seed = 0;
@@ -325,18 +338,21 @@ int main(int argc, char** argv) {
     }
     const float zoom = args.zoom;
     const BattleSetup& battle = args.battle;
-    std::optional<std::string> battleProblem;
+    std::optional<std::string> scriptProblem;
     const std::optional<Vector3> control = args.control;
-    args.run.beforeFrame = [zoom, control, &battle, &battleProblem](SceneManager& s, long frame,
+    args.run.beforeFrame = [zoom, control, &battle, &scriptProblem](SceneManager& s, long frame,
                                                                     InputState&) {
         if (Scene* scene = s.activeScene()) {
             PlaceCamera(*scene, zoom);
             ScriptZoom(*scene, frame, zoom);
             ScriptControl(*scene, frame, control);
             // The first frame built the map; the battle goes on it before the second.
-            if (frame == 1 && !battle.empty() && World::instance != nullptr) {
-                battleProblem = battle.Place(*World::instance);
-                if (battleProblem) {
+            if (frame == 1 && World::instance != nullptr) {
+                scriptProblem = battle.Place(*World::instance);
+                if (!scriptProblem && control) {
+                    scriptProblem = ControlOffMap(*World::instance, *control);
+                }
+                if (scriptProblem) {
                     Application::Quit();
                 }
             }
@@ -347,8 +363,8 @@ int main(int argc, char** argv) {
         }
     };
     const int code = SdlRunner::Run(scenes, args.run);
-    if (battleProblem) {
-        std::fprintf(stderr, "regolith: %s\n", battleProblem->c_str());
+    if (scriptProblem) {
+        std::fprintf(stderr, "regolith: %s\n", scriptProblem->c_str());
         return 2;
     }
     return code;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/FactionName.h"
+#include "persistence/SaveSlotFiles.h"
 #include "units/BasicUnit.h"
 
 namespace regolith {
@@ -35,8 +36,9 @@ public:
         int z = 0;
     };
 
-    // A placement is for a handful of armies, not for filling the heap by a typo.
-    static constexpr int kMaxArmyCount = 20000;
+    // A placement is for a handful of armies, not for filling the heap by a typo; an army of the
+    // most is still a world a slot can keep.
+    static constexpr int kMaxArmyCount = SaveSlotFiles::kMaxSavedUnits;
 
     std::vector<Army> armies;
     std::vector<FlagOrder> flags;

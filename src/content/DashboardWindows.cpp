@@ -169,6 +169,9 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
         windows.AddTextButton(
             "MapInfoPlayButton", "play", body, {170.0f, -300.0f}, {220.0f, 70.0f},
             [&loading] { loading.LoadMap(); }, 26);
+        loading.mapMessage = &ui.AddLocalizedLabel("MapInfoMessage", "gameNotLoaded", kTop, {170.0f, -380.0f},
+                                                   {320.0f, 40.0f}, &body, 22);
+        loading.mapMessage->gameObject().SetActive(false);
     }
 
     // Settings of the menu: the volumes and the language.
@@ -188,6 +191,9 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
     AddSlotList(
         windows, "DashboardLoadSlot", c.loadingWindow->transform(), loading.loadTitles,
         [&loading](int i) { loading.LoadFromSave(i); }, &loading.autosaveTitleText);
+    loading.loadMessage = &ui.AddLocalizedLabel("LoadingMessage", "gameNotLoaded", kTop, {0.0f, -405.0f},
+                                                {700.0f, 40.0f}, &c.loadingWindow->transform(), 22);
+    loading.loadMessage->gameObject().SetActive(false);
 
     // The story of the first run, and to read again from the menu.
     AddStoryWindow(scene, world, windows, c, kWindowSize);

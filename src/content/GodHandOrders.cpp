@@ -135,6 +135,20 @@ std::optional<std::string> GodHandOrders::AddStroke(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<std::string> GodHandOrders::DropOffMap(const World& world) const {
+    const PathFinding* pf = world.pathFinding;
+    if (pf == nullptr || pf->pathfindingGrid == nullptr) {
+        return drops.empty() ? std::nullopt : std::optional<std::string>("--drop: the scene has no map");
+    }
+    for (const Drop& d : drops) {
+        if (!pf->IsInside(d.x, d.z)) {
+            return "--drop: node " + std::to_string(d.x) + "," + std::to_string(d.z) +
+                   " is off the map (size " + std::to_string(pf->pathfindingGrid->width()) + ")";
+        }
+    }
+    return std::nullopt;
+}
+
 void GodHandOrders::Paint(World& world) const {
     GodFinger* finger = world.godFinger;
     ButtonController* buttons = world.buttonsController;

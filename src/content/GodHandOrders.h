@@ -46,6 +46,8 @@ public:
     // slurmGround; BRUSH mini, medium, big or superBig.
     std::optional<std::string> AddStroke(std::string_view text);
 
+    // Nothing when every drop falls on the map of the world; otherwise the first that does not.
+    std::optional<std::string> DropOffMap(const World& world) const;
     // The strokes, each as one finger stroke (one map change, one room rebuild at its end).
     void Paint(World& world) const;
     // Drops every skill whose time has come (elapsed game seconds); each once.

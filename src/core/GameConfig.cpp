@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/BlindsController.h"
@@ -29,13 +30,19 @@ namespace {
 constexpr std::array<std::int32_t, 4> kMapSizes = {128, 256, 384, 512};
 constexpr std::array<std::string_view, 4> kMapSizeKeys = {"smallMap", "middleMap", "bigMap", "giantMap"};
 
-// A stored volume step outside the table (a damaged or foreign file) would leave its bus at a level
-// no button shows; it reads as the default step instead.
-Vols VolumeStep(Vols stored, Vols fallback) {
-    const auto i = static_cast<std::int32_t>(stored);
-    return i >= static_cast<std::int32_t>(Vols::ziro) && i <= static_cast<std::int32_t>(Vols::minus80)
-               ? stored
-               : fallback;
+// Puts the default in place of a stored value that fails its check, and says so.
+template <class T, class Check>
+void Keep(T& stored, T fallback, const char* field, Check inRange) {
+    if (!inRange(stored)) {
+        Debug::LogWarning(std::string("The configuration's ") + field +
+                          " is out of range; the default is used");
+        stored = fallback;
+    }
+}
+
+template <class E>
+auto Between(E low, E high) {
+    return [low, high](E v) { return v >= low && v <= high; };
 }
 
 }  // namespace
@@ -100,9 +107,7 @@ void GameConfig::MakeData() {
         return;
     }
     gameConfigData = std::move(*loaded);
-    const GameConfigData defaults;
-    gameConfigData.musicVolume = VolumeStep(gameConfigData.musicVolume, defaults.musicVolume);
-    gameConfigData.soundsVolume = VolumeStep(gameConfigData.soundsVolume, defaults.soundsVolume);
+    CheckStoredValues();
     if (gameConfigData.configVersion != currenConfigVersion) {
         // A player of an older version has seen the story and the tutorial already.
         MakeNewConfigDataFile();
@@ -110,6 +115,29 @@ void GameConfig::MakeData() {
         gameConfigData.learningGameDone = true;
         SaveGameConfigData();
     }
+}
+
+void GameConfig::CheckStoredValues() {
+    GameConfigData& d = gameConfigData;
+    const GameConfigData defaults;
+    Keep(d.saveSlotCurent, defaults.saveSlotCurent, "saveSlotCurent",
+         [](std::int32_t v) { return (v >= 0 && v <= 5) || (v >= 11 && v <= 16); });
+    Keep(d.lastCallTime, defaults.lastCallTime, "lastCallTime", [](double v) { return std::isfinite(v); });
+    Keep(d.enemySpawnersCount, defaults.enemySpawnersCount, "enemySpawnersCount",
+         Between(kMinEnemySpawners, kMaxEnemySpawners));
+    Keep(d.defenderUnitsCount, defaults.defenderUnitsCount, "defenderUnitsCount",
+         Between(0, kMaxDefenderUnits));
+    Keep(d.musicVolume, defaults.musicVolume, "musicVolume", Between(Vols::ziro, Vols::minus80));
+    Keep(d.soundsVolume, defaults.soundsVolume, "soundsVolume", Between(Vols::ziro, Vols::minus80));
+    Keep(d.lang, GetSystemLaguage(), "lang", Between(Language::en, Language::es));
+    Keep(d.unitControlRotationSpeed, defaults.unitControlRotationSpeed, "unitControlRotationSpeed",
+         [](float v) { return std::isfinite(v) && v > 0.0f && v <= 1000.0f; });
+    Keep(d.mapSize, defaults.mapSize, "mapSize",
+         [](std::int32_t v) { return std::find(kMapSizes.begin(), kMapSizes.end(), v) != kMapSizes.end(); });
+    Keep(d.startFlagsCount, defaults.startFlagsCount, "startFlagsCount",
+         Between(kMinStartFlags, kMaxStartFlags));
+    Keep(d.energyCoint, defaults.energyCoint, "energyCoint", [](std::int32_t v) { return v >= 0; });
+    Keep(d.diamonds, defaults.diamonds, "diamonds", [](std::int32_t v) { return v >= 0; });
 }
 
 void GameConfig::MakeNewConfigDataFile() {
@@ -280,7 +308,8 @@ void GameConfig::ShowPauseState() {
 }
 
 bool GameConfig::TutorialRunning() const {
-    return world != nullptr && world->learningController != nullptr && world->learningController->learningStarted;
+    return world != nullptr && world->learningController != nullptr &&
+           world->learningController->learningStarted;
 }
 
 std::string GameConfig::LocalizedText(std::string_view key) const {

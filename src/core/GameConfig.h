@@ -141,6 +141,7 @@ public:
     static constexpr std::int32_t kMaxEnemySpawners = 5;
     static constexpr std::int32_t kMinStartFlags = 1;
     static constexpr std::int32_t kMaxStartFlags = 5;
+    static constexpr std::int32_t kMaxDefenderUnits = 20;
 
     // No valid record comes near this; a longer file is not read.
     static constexpr std::uint64_t kMaxFileBytes = 1u << 20;
@@ -193,6 +194,10 @@ public:
     // Writes the whole record to its file; called after every change of it.
     virtual void SaveGameConfigData();
     void MakeNewConfigDataFile();
+    // A stored value that sizes or indexes something and lies outside its range (a damaged or
+    // foreign file) reads as the value of a new record; each such value is logged. The file keeps
+    // it until the next change of a setting writes the record again.
+    void CheckStoredValues();
     void ConfigFix();
     void CreateMapSizeList();
     Language GetSystemLaguage() const;

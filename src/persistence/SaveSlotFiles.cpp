@@ -1,5 +1,6 @@
 #include "persistence/SaveSlotFiles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "persistence/Serializer.h"
@@ -83,6 +84,14 @@ std::string CheckFlagLayouts(const NodeForSave& node, std::int32_t size, const S
 
 bool SaveSlotFiles::IsMapSize(std::int32_t size) {
     return size == 128 || size == 256 || size == 384 || size == 512;
+}
+
+std::size_t SaveSlotFiles::MaxUnits(std::int32_t size) {
+    return std::min(MaxFloorObjects(size), static_cast<std::size_t>(kMaxSavedUnits));
+}
+
+std::size_t SaveSlotFiles::MaxFloorObjects(std::int32_t size) {
+    return size > 0 ? static_cast<std::size_t>(size) * static_cast<std::size_t>(size) : 0;
 }
 
 std::string SaveSlotFiles::SlotPath(const std::string& folder, int slot) {
@@ -227,7 +236,23 @@ SerializerStatus SaveSlotFiles::WriteRecord(const std::string& path, const SaveS
     return WriteBytes(path, bytes.value);
 }
 
-std::optional<std::string> SaveSlotFiles::ListedTitle(const std::string& namePath) {
+SaveSlotFiles::LoadedSlot SaveSlotFiles::LoadSlot(const std::string& path, const Limits& limits) {
+    LoadedSlot loaded;
+    loaded.file = DataFileReader::Read(
+        path, kMaxSlotFileBytes, [&loaded, &limits](std::vector<std::uint8_t>& bytes, std::string& error) {
+            auto read = DecodeSlot(bytes, limits);
+            if (!read.ok()) {
+                error = std::move(read.error);
+                return false;
+            }
+            loaded.slot = std::move(read.value);
+            return true;
+        });
+    return loaded;
+}
+
+std::optional<std::string> SaveSlotFiles::ListedTitle(const std::string& namePath,
+                                                      const std::string& slotPath, const Limits& limits) {
     if (namePath.empty() || !Files::Exists(namePath)) {
         return std::nullopt;
     }
@@ -235,6 +260,13 @@ std::optional<std::string> SaveSlotFiles::ListedTitle(const std::string& namePat
     if (!name.ok()) {
         // The slot lists as empty and the game goes on.
         Debug::LogWarning("A save slot is listed as empty: " + name.error);
+        return std::nullopt;
+    }
+    // The whole record is read: a slot offered for loading must load.
+    const LoadedSlot slot = LoadSlot(slotPath, limits);
+    if (!slot.file.ok()) {
+        Debug::LogWarning("A save slot is listed as empty: " +
+                          (slot.file.error.empty() ? slotPath + " is missing" : slot.file.error));
         return std::nullopt;
     }
     return name.value->save_slotName;
@@ -259,6 +291,18 @@ std::string SaveSlotFiles::Validate(const SaveSlot& slot, const Limits& limits) 
     const std::int32_t size = slot.mapSize;
     if (!IsMapSize(size)) {
         return "map size " + std::to_string(size) + " is not 128, 256, 384 or 512";
+    }
+    // Counts first: a hostile file of a million units is refused before anything is built from it.
+    if (slot.save_unitForSave.size() > MaxUnits(size)) {
+        return std::to_string(slot.save_unitForSave.size()) + " units, more than the " +
+               std::to_string(MaxUnits(size)) + " a map of " + std::to_string(size) + " holds";
+    }
+    const std::size_t floor = slot.save_dinamitesForSave.size() + slot.save_minesForSave.size() +
+                              slot.save_slurmMinesForSave.size();
+    if (floor > MaxFloorObjects(size) || slot.save_meetPointsForSave.size() > MaxFloorObjects(size)) {
+        return std::to_string(floor) + " floor objects and " +
+               std::to_string(slot.save_meetPointsForSave.size()) + " meeting points, more than the " +
+               std::to_string(MaxFloorObjects(size)) + " nodes of the map";
     }
     const std::size_t cells = static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
     if (slot.save_nodeForSave.size() != cells) {

@@ -8,6 +8,7 @@
 
 #include "persistence/SaveSlot.h"
 #include "persistence/SerializerResult.h"
+#include "platform/DataFileReader.h"
 
 namespace regolith {
 
@@ -31,6 +32,8 @@ public:
     static constexpr std::uint64_t kMaxNameFileBytes = 4096;
     // Base and flag ids above this would run the id counters into overflow.
     static constexpr std::int32_t kMaxSavedId = 1 << 24;
+    // The most units a slot holds: one per node of its map, never more than this.
+    static constexpr int kMaxSavedUnits = 20000;
 
     using Limits = SaveSlotLimits;
 
@@ -41,6 +44,10 @@ public:
     static bool IsAutosave(int slot) { return slot == kAutosaveSlot; }
     static bool IsPresetMap(int number) { return number >= kFirstPresetMap && number <= kLastPresetMap; }
     static bool IsMapSize(std::int32_t size);
+    // What a slot of a map of that size may hold: units, and floor objects (of the three kinds
+    // together) or meeting points, one per node.
+    static std::size_t MaxUnits(std::int32_t size);
+    static std::size_t MaxFloorObjects(std::int32_t size);
 
     // folder + "/saveSlot" + n + ".json", folder + "/saveSlotName" + n + ".json".
     static std::string SlotPath(const std::string& folder, int slot);
@@ -66,6 +73,15 @@ public:
     static SerializerResult<std::unique_ptr<SaveSlotName>> ReadSlotName(const std::string& path);
     static SerializerResult<std::unique_ptr<SaveSlot>> ReadPresetMap(int number, const Limits& limits = {});
 
+    // A slot file of the game's own folder, read as the game reads it: one that does not decode or
+    // fails the checks is damaged and moved aside (DataFileReader), so that no later save writes
+    // over it and no list offers it again.
+    struct LoadedSlot {
+        std::unique_ptr<SaveSlot> slot;
+        DataFileReader::Result file;
+    };
+    static LoadedSlot LoadSlot(const std::string& path, const Limits& limits = {});
+
     // Each file atomically, the slot first: a name file never points at a slot that is not there.
     // On failure the error says which file; a failed slot write leaves both old files as they were.
     static SerializerStatus WriteSlot(const std::string& slotPath, const std::string& namePath,
@@ -75,9 +91,10 @@ public:
     static SerializerStatus WriteRecord(const std::string& path, const SaveSlot& slot);
     static SerializerStatus WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
-    // The title a slot list shows: that of a valid name file of this version; nothing for a missing,
-    // damaged or older one (the reason of a damaged or older one goes to the log).
-    static std::optional<std::string> ListedTitle(const std::string& namePath);
+    // The title a slot list shows: that of a valid name file of this version whose slot file reads
+    // whole (LoadSlot); nothing for a missing, damaged or older one (the reason goes to the log).
+    static std::optional<std::string> ListedTitle(const std::string& namePath, const std::string& slotPath,
+                                                  const Limits& limits = {});
 
     // Empty when the record may be restored; otherwise why not.
     static std::string Validate(const SaveSlot& slot, const Limits& limits = {});

@@ -2,13 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 
 namespace regolith {
 
@@ -135,10 +135,12 @@ bool Files::WriteAllBytes(const std::string& path, std::span<const std::uint8_t>
         error = Why("cannot create a temporary file for", path);
         return false;
     }
+    // Held until the file has its name: a sweep that can take the lock knows its writer is gone.
+    ::flock(fd, LOCK_EX);
     auto fail = [&](const std::string& what) {
         error = Why(what, path);
-        ::close(fd);
         ::unlink(temp.c_str());
+        ::close(fd);
         return false;
     };
     if (!WriteFully(fd, data.data(), data.size())) {
@@ -147,14 +149,11 @@ bool Files::WriteAllBytes(const std::string& path, std::span<const std::uint8_t>
     if (::fsync(fd) != 0) {
         return fail("cannot flush");
     }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        return fail("cannot replace");
+    }
     if (::close(fd) != 0) {
         error = Why("cannot close", path);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = Why("cannot replace", path);
-        ::unlink(temp.c_str());
         return false;
     }
     // The rename itself must reach the disk too.
@@ -195,6 +194,15 @@ bool Files::CreateDirectory(const std::string& path, std::string& error, unsigne
     return true;
 }
 
+bool Files::CreateOwnDirectory(const std::string& path, std::string& error, unsigned mode) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(path.c_str()) != 0) {
+        error = Why("cannot remove the link", path);
+        return false;
+    }
+    return CreateDirectory(path, error, mode);
+}
+
 bool Files::Delete(const std::string& path, std::string& error) {
     if (::unlink(path.c_str()) != 0) {
         error = Why("cannot delete", path);
@@ -229,26 +237,44 @@ bool Files::IsTemporaryFileName(std::string_view name) {
     return true;
 }
 
-std::vector<std::string> Files::RemoveStaleTemporaryFiles(const std::string& folder, double minAgeSeconds) {
+namespace {
+
+// True when no write holds the temporary file: its writer has finished or died. A link or
+// anything but a regular file of that name is no write of ours in progress either.
+bool WriterGone(int folder, const char* name) {
+    struct stat named {};
+    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(named.st_mode)) {
+        return false;
+    }
+    if (!S_ISREG(named.st_mode)) {
+        return true;
+    }
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat opened {};
+    const bool same =
+        ::fstat(fd, &opened) == 0 && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+    const bool free = same && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+}  // namespace
+
+std::vector<std::string> Files::RemoveStaleTemporaryFiles(const std::string& folder) {
     std::vector<std::string> removed;
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
         return removed;
     }
-    const double now = double(std::time(nullptr));
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (!IsTemporaryFileName(name)) {
+        if (!IsTemporaryFileName(name) || !WriterGone(::dirfd(dir), entry->d_name)) {
             continue;
         }
-        struct stat st {};
-        // lstat: a link of that name is removed as a link, never followed.
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) {
-            continue;
-        }
-        if (now - double(st.st_mtime) < minAgeSeconds) {
-            continue;
-        }
+        // A link of that name is removed as a link, never followed.
         if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) {
             removed.emplace_back(name);
         }

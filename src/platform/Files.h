@@ -41,14 +41,16 @@ public:
     static bool WriteAllText(const std::string& path, std::string_view text, std::string& error);
     // Creates the folder and any missing parents (new folders get `mode`).
     static bool CreateDirectory(const std::string& path, std::string& error, unsigned mode = 0700);
+    // A folder of the data folder's own: a link in its place is replaced by a real folder, as a
+    // write replaces a link by its file, so nothing is ever written through it.
+    static bool CreateOwnDirectory(const std::string& path, std::string& error, unsigned mode = 0700);
     static bool Delete(const std::string& path, std::string& error);
     // Renames within one file system, replacing `to`.
     static bool Move(const std::string& from, const std::string& to, std::string& error);
-    // The temporary files of WriteAllBytes are "<target>.tmp-" and six characters. Removes the
-    // ones in `folder` not changed for at least `minAgeSeconds` (an interrupted write left them;
-    // a younger one may belong to a write still running). Returns the names removed.
-    static std::vector<std::string> RemoveStaleTemporaryFiles(const std::string& folder,
-                                                              double minAgeSeconds = 60.0);
+    // The temporary files of WriteAllBytes are "<target>.tmp-" and six characters, locked by their
+    // writer until renamed. Removes the ones in `folder` that no writer holds (a crash or a kill
+    // left them), whatever their age. Returns the names removed.
+    static std::vector<std::string> RemoveStaleTemporaryFiles(const std::string& folder);
     static bool IsTemporaryFileName(std::string_view name);
     // Joins with one separator.
     static std::string Combine(std::string_view folder, std::string_view name);

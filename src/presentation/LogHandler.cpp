@@ -26,7 +26,7 @@ bool IsReportKind(LogType type) {
 
 LogHandler::LogHandler() {
     std::string error;
-    Files::CreateDirectory(Application::persistentDataPath() + folder_base, error);
+    Files::CreateOwnDirectory(Application::persistentDataPath() + folder_base, error);
     subscription_ = Debug::Subscribe([this](const std::string& text, const std::string& where, LogType type) {
         HandleLog(text, where, type);
     });
@@ -118,7 +118,7 @@ void LogHandler::WriteReport() {
         }
     }
     std::string error;
-    Files::CreateDirectory(Application::persistentDataPath() + folder_base, error);
+    Files::CreateOwnDirectory(Application::persistentDataPath() + folder_base, error);
     // A write that fails is not logged again: that would be one more report to write.
     Files::WriteAllText(path, earlier_ + log, error);
     reportedLength_ = log.size();

@@ -7,7 +7,10 @@
 #include "core/World.h"
 #include "persistence/SaveSlotFiles.h"
 #include "platform/Application.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 #include "presentation/LocalizedTextManager.h"
 #include "progression/SavedGameLoad.h"
 #include "progression/SlotTitles.h"
@@ -21,6 +24,7 @@ void DashboardLoadingController::Start() {
         saveSlotPaths[i] = SaveSlotFiles::SlotPath(folder, i);
         saveSlotNamePaths[i] = SaveSlotFiles::SlotNamePath(folder, i);
     }
+    autosavePath = SaveSlotFiles::AutosavePath(folder);
     autosaveNamePath = SaveSlotFiles::AutosaveNamePath(folder);
     LoadingSaveNames();
 }
@@ -35,11 +39,12 @@ void DashboardLoadingController::Update() {
 
 void DashboardLoadingController::LoadingSaveNames() {
     for (int i = 0; i < kSlotCount; ++i) {
-        const std::optional<std::string> title = SaveSlotFiles::ListedTitle(saveSlotNamePaths[i]);
+        const std::optional<std::string> title =
+            SaveSlotFiles::ListedTitle(saveSlotNamePaths[i], saveSlotPaths[i]);
         saveExist[i] = title.has_value();
         slotTitles[i] = title.value_or(std::string());
     }
-    const std::optional<std::string> autosaved = SaveSlotFiles::ListedTitle(autosaveNamePath);
+    const std::optional<std::string> autosaved = SaveSlotFiles::ListedTitle(autosaveNamePath, autosavePath);
     autosaveExist = autosaved.has_value();
     autosaveTitle = autosaved.value_or(std::string());
     ShowTitles();
@@ -78,6 +83,25 @@ void DashboardLoadingController::ConfirmLoad() {
     if (loadingClicked || world == nullptr) {
         return;
     }
+    // Read once more before the menu is left: a slot that does not load keeps the player here.
+    const int number = world->gameConfig != nullptr ? world->gameConfig->gameConfigData.saveSlotCurent : -1;
+    if (auto read = ReadNumberedSlot(*world, number); !read.ok()) {
+        lastError = read.error;
+        Debug::LogError("The game was not loaded: " + read.error);
+        if (SaveSlotFiles::IsAutosave(number)) {
+            autosaveExist = false;
+            ShowTitles();
+        } else if (SaveSlotFiles::IsSlot(number)) {
+            saveExist[number] = false;
+            ShowTitles();
+        }
+        if (Text* label = SaveSlotFiles::IsPresetMap(number) ? mapMessage : loadMessage) {
+            label->text = LocalizedTextManager::GetText("gameNotLoaded");
+            label->gameObject().SetActive(true);
+        }
+        return;
+    }
+    lastError.clear();
     loadingClicked = true;
     LoadSavedGameThroughBlind(*world, scene());
 }

@@ -24,10 +24,17 @@ public:
     std::array<Text*, kSlotCount> loadTitles{};
     std::array<std::string, kSlotCount> slotTitles;
     // The autosave, listed first.
+    std::string autosavePath;
     std::string autosaveNamePath;
     bool autosaveExist = false;
     std::string autosaveTitle;
     Text* autosaveTitleText = nullptr;
+    // The "not loaded" labels, shown when a load failed: under the slot list, and in the
+    // ready-made map's window.
+    Text* loadMessage = nullptr;
+    Text* mapMessage = nullptr;
+    // Why the last load did not start; empty when it did.
+    std::string lastError;
     bool loadingClicked = false;
 
     void Start() override;

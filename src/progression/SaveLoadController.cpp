@@ -76,6 +76,9 @@ void SaveLoadController::Update() {
     if (!titlesShown_) {
         titlesShown_ = true;
         ShowTitles();
+        if (restoreFailed_) {
+            ShowInfo(LocalizedTextManager::GetText("gameNotLoaded"));
+        }
     }
     if (PlayRunning()) {
         autosaveTimer += Time::deltaTime();
@@ -130,11 +133,15 @@ bool SaveLoadController::SlotUsable(int slot) const {
 }
 
 void SaveLoadController::LoadingSaveNames() {
+    const SaveSlotFiles::Limits limits =
+        world != nullptr ? SavedWorldLoader::LimitsOf(*world) : SaveSlotFiles::Limits{};
     for (int i = 0; i < kSlotCount; ++i) {
-        const std::optional<std::string> title = SaveSlotFiles::ListedTitle(saveSlotNamePaths[i]);
+        const std::optional<std::string> title =
+            SaveSlotFiles::ListedTitle(saveSlotNamePaths[i], saveSlotPaths[i], limits);
         ShowSlot(i, title.value_or(EmptyText()), title.has_value());
     }
-    const std::optional<std::string> autosaved = SaveSlotFiles::ListedTitle(autosaveNamePath);
+    const std::optional<std::string> autosaved =
+        SaveSlotFiles::ListedTitle(autosaveNamePath, autosavePath, limits);
     ShowSlot(kAutosaveSlot, autosaved.value_or(EmptyText()), autosaved.has_value());
 }
 
@@ -302,6 +309,17 @@ void SaveLoadController::ConfirmLoad() {
         return;
     }
     PlayUiClick(*world);
+    // Read once more before this world is left: a slot that does not load keeps the player here.
+    const int number = world->gameConfig != nullptr ? world->gameConfig->gameConfigData.saveSlotCurent : -1;
+    if (auto read = ReadNumberedSlot(*world, number); !read.ok()) {
+        lastError = read.error;
+        Debug::LogError("The game was not loaded: " + read.error);
+        if (SaveSlotFiles::IsSlot(number) || SaveSlotFiles::IsAutosave(number)) {
+            ShowSlot(number, EmptyText(), false);
+        }
+        ShowInfo(LocalizedTextManager::GetText("gameNotLoaded"));
+        return;
+    }
     loadingClicked = true;
     LoadSavedGameThroughBlind(*world, scene());
 }
@@ -351,21 +369,11 @@ void SaveLoadController::ReadLoadedSlot() {
     if (world == nullptr || world->gameConfig == nullptr) {
         return;
     }
-    const int number = world->gameConfig->gameConfigData.saveSlotCurent;
-    const SaveSlotFiles::Limits limits = SavedWorldLoader::LimitsOf(*world);
-    SerializerResult<std::unique_ptr<SaveSlot>> read;
-    if (SaveSlotFiles::IsSlot(number)) {
-        read = SaveSlotFiles::ReadSlot(saveSlotPaths[number], limits);
-    } else if (SaveSlotFiles::IsAutosave(number)) {
-        read = SaveSlotFiles::ReadSlot(autosavePath, limits);
-    } else if (SaveSlotFiles::IsPresetMap(number)) {
-        read = SaveSlotFiles::ReadPresetMap(number, limits);
-    } else {
-        read = SerializerResult<std::unique_ptr<SaveSlot>>::Failure("there is no slot " +
-                                                                    std::to_string(number));
-    }
+    auto read = ReadNumberedSlot(*world, world->gameConfig->gameConfigData.saveSlotCurent);
     if (!read.ok()) {
+        // Checked before the scene was left, so only a file changed since then gets here.
         lastError = read.error;
+        restoreFailed_ = true;
         Debug::LogError("Nothing to restore, a new map is built: " + read.error);
         return;
     }

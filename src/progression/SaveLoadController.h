@@ -147,6 +147,8 @@ private:
     std::uint64_t savedFingerprint_ = 0;
     bool titlesShown_ = false;
     bool startSeen_ = false;
+    // The slot asked for at this scene's start did not load: the player is told at the first frame.
+    bool restoreFailed_ = false;
 };
 
 }  // namespace regolith

@@ -12,6 +12,7 @@
 #include "map/PathFinding.h"
 #include "map/Stone.h"
 #include "map/StoneRes.h"
+#include "persistence/SaveSlotFiles.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "units/BasicUnit.h"
@@ -160,6 +161,14 @@ std::unique_ptr<SaveSlot> WorldSnapshot::Take(World& world) {
     slot->mapSize = world.pathFinding != nullptr && world.pathFinding->pathfindingGrid != nullptr
                         ? world.pathFinding->pathfindingGrid->width()
                         : 0;
+    // A slot with more units than a load takes would be lost whole; the surplus is left out.
+    if (const std::size_t most = SaveSlotFiles::MaxUnits(slot->mapSize);
+        slot->save_unitForSave.size() > most) {
+        Debug::LogWarning("The save keeps " + std::to_string(most) + " of " +
+                          std::to_string(slot->save_unitForSave.size()) + " units, the most a map of " +
+                          std::to_string(slot->mapSize) + " holds");
+        slot->save_unitForSave.resize(most);
+    }
     return slot;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 namespace regolith {
@@ -75,6 +77,21 @@ TEST(Arguments, MessagesSayWhatIsWrong) {
     EXPECT_EQ(*Arguments::NonEmpty("--data-dir", "", "a folder"),
               "--data-dir has an empty value; it needs a folder");
     EXPECT_FALSE(Arguments::NonEmpty("--data-dir", "/tmp/x", "a folder"));
+}
+
+TEST(Arguments, TheDataFolderIsAFolderOrNothingYet) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "regolith-data-folder";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "file") << "x";
+    std::filesystem::create_symlink(dir, dir / "link");
+    EXPECT_FALSE(Arguments::DataFolder("--data-dir", dir.string()));
+    EXPECT_FALSE(Arguments::DataFolder("--data-dir", (dir / "link").string()));
+    EXPECT_FALSE(Arguments::DataFolder("--data-dir", (dir / "new").string()));
+    EXPECT_EQ(*Arguments::DataFolder("--data-dir", (dir / "file").string()),
+              "--data-dir names " + (dir / "file").string() + ", which is not a folder");
+    EXPECT_TRUE(Arguments::DataFolder("--data-dir", ""));
+    std::filesystem::remove_all(dir);
     EXPECT_EQ(Arguments::UnknownOption("--bogus"), "unknown option --bogus");
     EXPECT_EQ(Arguments::MissingValue("--seed"), "--seed needs a value");
 }

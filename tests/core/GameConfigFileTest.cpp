@@ -2,11 +2,15 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/GameConfig.h"
 #include "core/GameConfigDataFields.h"
+#include "core/World.h"
+#include "map/PathFinding.h"
 #include "persistence/Serializer.h"
 #include "persistence/SerializerSettings.h"
 #include "platform/Debug.h"
@@ -196,6 +200,58 @@ TEST(GameConfigFileTest, AMapSizeAskedForAtStartIsUsedEvenWhenTheFileCannotBeWri
         if (writable) {
             EXPECT_EQ(ReadStored(ConfigPath(game)).mapSize, 384);
         }
+    }
+}
+
+std::vector<std::uint8_t> Bytes(const Record& record) {
+    Serializer serializer;
+    return serializer.Serialize(&record, false, false, "").value;
+}
+
+// A record that decodes but holds a value out of its range starts the game on that value's
+// default; the file keeps what it holds until a setting is changed.
+TEST(GameConfigFileTest, StoredValuesOutOfRangeReadAsTheirDefaults) {
+    struct Case {
+        const char* name;
+        std::function<void(Record&)> spoil;
+    };
+    const Case cases[] = {
+        {"map size 640", [](Record& r) { r.mapSize = 640; }},
+        {"map size 0", [](Record& r) { r.mapSize = 0; }},
+        {"map size -1", [](Record& r) { r.mapSize = -1; }},
+        {"map size 200", [](Record& r) { r.mapSize = 200; }},
+        {"no start flags", [](Record& r) { r.startFlagsCount = 0; }},
+        {"six start flags", [](Record& r) { r.startFlagsCount = 6; }},
+        {"spawners -1", [](Record& r) { r.enemySpawnersCount = -1; }},
+        {"spawners 6", [](Record& r) { r.enemySpawnersCount = 6; }},
+        {"guards 21", [](Record& r) { r.defenderUnitsCount = 21; }},
+        {"language 5", [](Record& r) { r.lang = static_cast<GameConfig::Language>(5); }},
+        {"language -1", [](Record& r) { r.lang = static_cast<GameConfig::Language>(-1); }},
+        {"music step 9", [](Record& r) { r.musicVolume = static_cast<Vols>(9); }},
+        {"sound step -2", [](Record& r) { r.soundsVolume = static_cast<Vols>(-2); }},
+        {"slot 7", [](Record& r) { r.saveSlotCurent = 7; }},
+        {"slot -1", [](Record& r) { r.saveSlotCurent = -1; }},
+        {"turn speed not a number",
+         [](Record& r) { r.unitControlRotationSpeed = std::numeric_limits<float>::quiet_NaN(); }},
+        {"bonus time infinite", [](Record& r) { r.lastCallTime = std::numeric_limits<double>::infinity(); }},
+        {"energy -5", [](Record& r) { r.energyCoint = -5; }},
+    };
+    Record valid;
+    valid.buildingRuleConfigFixedVer508 = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessGame game(HeadlessGame::kGame);
+        Record spoilt = valid;
+        c.spoil(spoilt);
+        Store(ConfigPath(game), spoilt);
+        const ino_t stored = Inode(ConfigPath(game));
+        game.scenes().LoadScene(HeadlessGame::kGame);
+        game.Frames(1);
+        EXPECT_EQ(Bytes(game.gameConfig().gameConfigData), Bytes(valid));
+        EXPECT_EQ(game.world().pathFinding->pathfindingGrid->width(), 128);
+        EXPECT_EQ(Inode(ConfigPath(game)), stored) << "rewritten without a change of setting";
+        game.gameConfig().AddStartFlagCount();
+        EXPECT_EQ(Bytes(ReadStored(ConfigPath(game))), Bytes(game.gameConfig().gameConfigData));
     }
 }
 

@@ -16,12 +16,12 @@
 namespace regolith {
 namespace {
 
-// A slot that takes a while to write: a 128 map and an army scattered over it, which gzip cannot
-// shrink to nothing.
+// A slot that takes a while to write: a 256 map and the most units a slot holds, scattered so that
+// gzip cannot shrink them to nothing.
 SaveSlot Record(std::int32_t marker) {
     SaveSlot slot;
     slot.save_slotName = "12.24-18:0" + std::to_string(marker % 10);
-    slot.mapSize = 128;
+    slot.mapSize = 256;
     slot.saveVersion = currentVersionForSaves;
     for (int x = 0; x < slot.mapSize; ++x) {
         for (int z = 0; z < slot.mapSize; ++z) {
@@ -34,7 +34,7 @@ SaveSlot Record(std::int32_t marker) {
         }
     }
     std::uint32_t r = 12345u + static_cast<std::uint32_t>(marker);
-    for (int i = 0; i < 40000; ++i) {
+    for (int i = 0; i < SaveSlotFiles::kMaxSavedUnits; ++i) {
         r = r * 1664525u + 1013904223u;
         slot.save_unitForSave.push_back({static_cast<std::int32_t>(r >> 25),
                                          static_cast<std::int32_t>((r >> 18) & 127), SavedEnum{11},

@@ -254,6 +254,12 @@ TEST(SaveSlot, ChecksRefuseDamagedRecords) {
         {"mine off the map", [](SaveSlot& s) { s.save_minesForSave[0].z = 500; }, "mine 0"},
         {"slurm mine off the map", [](SaveSlot& s) { s.save_slurmMinesForSave[0].x = 128; }, "slurm mine 0"},
         {"long title", [](SaveSlot& s) { s.save_slotName = std::string(100, 'x'); }, "a title of 100"},
+        {"a unit more than the map's nodes", [](SaveSlot& s) { s.save_unitForSave.resize(128 * 128 + 1); },
+         "16385 units, more than the 16384"},
+        {"floor objects beyond the nodes", [](SaveSlot& s) { s.save_minesForSave.resize(128 * 128); },
+         "16386 floor objects"},
+        {"meeting points beyond the nodes",
+         [](SaveSlot& s) { s.save_meetPointsForSave.resize(128 * 128 + 1); }, "16385 meeting points"},
     };
     ASSERT_EQ(SaveSlotFiles::Validate(PlainSlot(128), limits), "");
     for (const Rejection& c : cases) {
@@ -267,6 +273,17 @@ TEST(SaveSlot, ChecksRefuseDamagedRecords) {
         EXPECT_FALSE(read.ok()) << c.name;
         EXPECT_EQ(read.value, nullptr) << c.name;
     }
+}
+
+TEST(SaveSlot, NoSlotHoldsMoreUnitsThanTheToolsPlaceInOneArmy) {
+    EXPECT_EQ(SaveSlotFiles::MaxUnits(128), 128u * 128u);
+    EXPECT_EQ(SaveSlotFiles::MaxUnits(256), 20000u);
+    EXPECT_EQ(SaveSlotFiles::MaxUnits(512), 20000u);
+    SaveSlot slot = PlainSlot(512);
+    slot.save_unitForSave.resize(20001);
+    EXPECT_NE(SaveSlotFiles::Validate(slot).find("20001 units, more than the 20000"), std::string::npos);
+    slot.save_unitForSave.resize(20000);
+    EXPECT_EQ(SaveSlotFiles::Validate(slot), "");
 }
 
 TEST(SaveSlot, UnknownKindsAndSidesAreLeftToTheRestore) {

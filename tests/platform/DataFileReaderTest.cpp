@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -168,13 +170,15 @@ void Age(const std::string& path, int seconds) {
 
 class StaleTemporaryFilesTest : public EngineTest {};
 
-TEST_F(StaleTemporaryFilesTest, OnlyOldTemporariesOfTheAtomicWriteAreRemoved) {
+// A temporary file whose writer is gone goes, old or new; one a write still holds stays.
+TEST_F(StaleTemporaryFilesTest, OnlyTemporariesWhoseWriterIsGoneAreRemoved) {
     TempDir dir;
     std::string error;
     const char* names[] = {"gameConfig.json.tmp-a1B2c3",
                            "saveSlot3.json.tmp-ZZZZZZ",
+                           "killed.json.tmp-k1k1k1",
                            "gameConfig.json",
-                           "fresh.json.tmp-q9q9q9",
+                           "held.json.tmp-q9q9q9",
                            "notes.tmp-12",
                            "x.tmp-abc_de"};
     for (const char* n : names) {
@@ -184,10 +188,16 @@ TEST_F(StaleTemporaryFilesTest, OnlyOldTemporariesOfTheAtomicWriteAreRemoved) {
                           "notes.tmp-12", "x.tmp-abc_de"}) {
         Age(dir / n, 3600);
     }
-    std::vector<std::string> removed = Files::RemoveStaleTemporaryFiles(dir.path, 60.0);
+    // A write under way holds its file, as WriteAllBytes does until the rename.
+    const int held = ::open((dir / "held.json.tmp-q9q9q9").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::vector<std::string> removed = Files::RemoveStaleTemporaryFiles(dir.path);
+    ::close(held);
     std::sort(removed.begin(), removed.end());
-    EXPECT_EQ(removed, (std::vector<std::string>{"gameConfig.json.tmp-a1B2c3", "saveSlot3.json.tmp-ZZZZZZ"}));
-    for (const char* kept : {"gameConfig.json", "fresh.json.tmp-q9q9q9", "notes.tmp-12", "x.tmp-abc_de"}) {
+    EXPECT_EQ(removed, (std::vector<std::string>{"gameConfig.json.tmp-a1B2c3", "killed.json.tmp-k1k1k1",
+                                                 "saveSlot3.json.tmp-ZZZZZZ"}));
+    for (const char* kept : {"gameConfig.json", "held.json.tmp-q9q9q9", "notes.tmp-12", "x.tmp-abc_de"}) {
         EXPECT_TRUE(Files::Exists(dir / kept)) << kept;
     }
 }

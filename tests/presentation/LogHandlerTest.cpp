@@ -49,6 +49,19 @@ TEST_F(LogHandlerTest, TheDaysFileIsNamedByDateWithoutSeparators) {
     EXPECT_TRUE(std::filesystem::is_directory(folder / "logs")) << "made with the handler";
 }
 
+// The reports go where the data folder's other files go: never through a link to elsewhere.
+TEST_F(LogHandlerTest, ALinkedLogsFolderIsReplacedByAFolderOfItsOwn) {
+    const std::filesystem::path elsewhere = folder / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directory_symlink(elsewhere, folder / "logs");
+    LogHandler handler;
+    Debug::LogError("the reactor broke");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "logs"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "logs"));
+    EXPECT_NE(Report().find("the reactor broke"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+}
+
 TEST_F(LogHandlerTest, TheFirstErrorWritesTheDeviceHeaderThenEntryZero) {
     LogHandler handler;
     Debug::LogWarning("low on fuel");

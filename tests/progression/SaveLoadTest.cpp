@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@
 #include "presentation/WindowsController.h"
 #include "progression/DashboardLoadingController.h"
 #include "progression/SaveLoadController.h"
+#include "progression/WorldSnapshot.h"
+#include "support/OldLayoutSlot.h"
 
 #include "SaveTestSupport.h"
 
@@ -291,6 +294,10 @@ TEST_F(SaveLoad, NothingToRestoreBuildsANewMap) {
         EXPECT_EQ(game.world().pathFinding->GetMapNodes().size(), 256u * 256u) << number;
         EXPECT_FALSE(game.gameConfig().gameConfigData.loadFromSaveNow) << number;
         EXPECT_FALSE(Controller(game).lastError.empty()) << number;
+        // The player who asked for a slot is told the new map is not it.
+        game.Frames(1);
+        EXPECT_EQ(game.world().uiController->infoText->text, LocalizedTextManager::GetText("gameNotLoaded"))
+            << number;
     }
 }
 
@@ -320,6 +327,133 @@ TEST_F(SaveLoad, ReadyMadeMapThirteenLoadsFromTheGameData) {
     }
     Application::SetDataPath(std::nullopt);
     std::filesystem::remove_all(data);
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(std::vector<std::uint8_t>& file, const SaveSlot& slot)> apply;
+};
+
+const Damage kDamages[] = {
+    {"truncated", [](std::vector<std::uint8_t>& file, const SaveSlot&) { file.resize(file.size() / 2); }},
+    {"bit flipped", [](std::vector<std::uint8_t>& file, const SaveSlot&) { file[file.size() / 2] ^= 0x10; }},
+    {"old layout",
+     [](std::vector<std::uint8_t>& file, const SaveSlot& slot) { file = oldlayout::FileOf(slot); }},
+};
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(Files::ReadAllBytes(path, bytes, error)) << error;
+    return bytes;
+}
+
+void DamageSlot(int slot, const Damage& damage, const SaveSlot& record) {
+    const std::string path = SaveSlotFiles::SlotPath(Application::persistentDataPath(), slot);
+    std::vector<std::uint8_t> bytes = FileBytes(path);
+    damage.apply(bytes, record);
+    std::string error;
+    ASSERT_TRUE(Files::WriteAllBytes(path, bytes, error)) << error;
+}
+
+std::string MenuTitle(HeadlessGame& game, int slot) {
+    return game.scene()
+        .Find(("DashboardLoadSlot" + std::to_string(slot) + "Title").c_str())
+        ->GetComponent<Text>()
+        ->text;
+}
+
+// Both lists show a damaged slot as empty and keep its file aside; the other slots stay as they are.
+TEST_F(SaveLoad, ADamagedSlotIsListedEmptyAndKeptAside) {
+    const SaveSlot record = PlainSlot(128);
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        HeadlessGame game(HeadlessGame::kDashboard);
+        game.Frames(1);
+        WriteSlotFiles(0, record, NameOf("01.02-03:04", 6));
+        WriteSlotFiles(2, record, NameOf("01.02-03:05", 6));
+        const std::string folder = Application::persistentDataPath();
+        const std::vector<std::uint8_t> good = FileBytes(SaveSlotFiles::SlotPath(folder, 0));
+        DamageSlot(2, damage, record);
+        const std::vector<std::uint8_t> damaged = FileBytes(SaveSlotFiles::SlotPath(folder, 2));
+
+        game.scenes().LoadScene(HeadlessGame::kDashboard);
+        game.Frames(2);
+        const std::string empty = LocalizedTextManager::GetText("empty");
+        EXPECT_EQ(MenuTitle(game, 2), empty);
+        EXPECT_EQ(MenuTitle(game, 0), "01.02-03:04");
+        EXPECT_FALSE(Files::Exists(SaveSlotFiles::SlotPath(folder, 2)));
+        EXPECT_EQ(FileBytes(DataFileReader::DamagedPath(SaveSlotFiles::SlotPath(folder, 2))), damaged);
+        EXPECT_EQ(FileBytes(SaveSlotFiles::SlotPath(folder, 0)), good);
+
+        game.scenes().LoadScene(HeadlessGame::kGame);
+        game.Frames(2);
+        EXPECT_EQ(LoadTitle(game, 2), empty);
+        EXPECT_EQ(SaveTitle(game, 2), empty);
+        EXPECT_FALSE(Controller(game).SlotUsable(2));
+        EXPECT_TRUE(Controller(game).SlotUsable(0));
+    }
+}
+
+// A slot damaged after the lists were made: the load is refused where the player stands, the
+// world goes on untouched, and the lists now show the slot empty.
+TEST_F(SaveLoad, ALoadThatFailsLeavesThePlayerWhereTheyWere) {
+    const SaveSlot record = PlainSlot(128);
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        auto game = NewMap(5, 128);
+        game->Frames(1);
+        WriteSlotFiles(0, record, NameOf("01.02-03:04", 6));
+        WriteSlotFiles(2, record, NameOf("01.02-03:05", 6));
+        const std::string folder = Application::persistentDataPath();
+        const std::vector<std::uint8_t> good = FileBytes(SaveSlotFiles::SlotPath(folder, 0));
+
+        game->scenes().LoadScene(HeadlessGame::kGame);
+        game->Frames(2);
+        SaveLoadController& c = Controller(*game);
+        ASSERT_TRUE(c.SlotUsable(2));
+        const std::unique_ptr<SaveSlot> before = WorldSnapshot::Take(game->world());
+        DamageSlot(2, damage, record);
+        c.LoadFromSave(2);
+        c.ConfirmLoad();
+        EXPECT_FALSE(c.loadingClicked);
+        EXPECT_FALSE(game->gameConfig().gameConfigData.loadFromSaveNow);
+        EXPECT_FALSE(c.lastError.empty());
+        EXPECT_EQ(game->world().uiController->infoText->text, LocalizedTextManager::GetText("gameNotLoaded"));
+        EXPECT_TRUE(game->world().windowsController->infoWindow->ifShowed);
+        EXPECT_EQ(LoadTitle(*game, 2), LocalizedTextManager::GetText("empty"));
+        EXPECT_FALSE(c.SlotUsable(2));
+        EXPECT_TRUE(Files::Exists(DataFileReader::DamagedPath(SaveSlotFiles::SlotPath(folder, 2))));
+        EXPECT_EQ(FileBytes(SaveSlotFiles::SlotPath(folder, 0)), good);
+        game->Seconds(1.0);
+        ASSERT_EQ(game->buildIndex(), HeadlessGame::kGame);
+        std::unique_ptr<SaveSlot> after = WorldSnapshot::Take(game->world());
+        after->save_slotName = before->save_slotName;
+        EXPECT_TRUE(after->save_nodeForSave == before->save_nodeForSave) << "the world was rebuilt";
+
+        // The menu's list refuses the same way, and says so under the list.
+        WriteSlotFiles(2, record, NameOf("01.02-03:05", 6));
+        game->scenes().LoadScene(HeadlessGame::kDashboard);
+        game->Frames(2);
+        DashboardLoadingController* loading = game->scene().FindObjectOfType<DashboardLoadingController>();
+        ASSERT_NE(loading, nullptr);
+        ASSERT_TRUE(loading->SlotUsable(2));
+        DamageSlot(2, damage, record);
+        loading->LoadFromSave(2);
+        EXPECT_FALSE(loading->loadingClicked);
+        EXPECT_TRUE(loading->loadMessage->gameObject().activeSelf());
+        EXPECT_EQ(loading->loadMessage->text, LocalizedTextManager::GetText("gameNotLoaded"));
+        EXPECT_EQ(MenuTitle(*game, 2), LocalizedTextManager::GetText("empty"));
+        game->Seconds(1.0);
+        EXPECT_EQ(game->buildIndex(), HeadlessGame::kDashboard);
+    }
+    for (const char* code : {"en", "ru", "pt", "tr", "es"}) {
+        std::string text;
+        std::string error;
+        ASSERT_TRUE(Files::ReadAllText(
+            Files::Combine(Application::dataPath(), std::string("locales/") + code + ".json"), text, error));
+        EXPECT_NE(text.find("\"gameNotLoaded\""), std::string::npos) << code;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-// fuzz-libs: regolith_game
 #include "FuzzHarness.h"
 #include "core/GameConfigDataFields.h"
 

@@ -9,6 +9,7 @@
 
 #include "FuzzHarness.h"
 #include "SaveJson.h"
+#include "persistence/SaveSlotFiles.h"
 
 namespace {
 
@@ -26,12 +27,22 @@ bool Reads(const std::uint8_t* data, std::size_t size) {
     if (regolith::SaveJson::Write(second) != again) {
         regolith::fuzz::Fail("a slot's text changes on a second round trip", again.substr(0, 200));
     }
+    // The import checks what it read as a load would; whatever the record, that answers.
+    (void)regolith::SaveSlotFiles::Validate(slot);
     // NaN compares unequal to itself; the texts above already agree.
     return true;
 }
 
 std::vector<std::uint8_t> Bytes(std::string_view s) {
     return {s.begin(), s.end()};
+}
+
+std::string Repeat(std::string_view part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += part;
+    }
+    return out;
 }
 
 }  // namespace
@@ -79,5 +90,14 @@ std::vector<regolith::fuzz::Seed> RegolithFuzzSeeds() {
                               "\"save_dinamitesForSave\":[],\"save_meetPointsForSave\":[],\"saveVersion\":6,"
                               "\"save_minesForSave\":[],\"save_slurmMinesForSave\":[]}")},
         {"deep", Bytes(std::string(5000, '[') + std::string(5000, ']'))},
+        // Once a stack overflow in the copy of the parsed tree.
+        {"deep-100000", Bytes(std::string(100000, '[') + std::string(100000, ']'))},
+        {"deep-objects", Bytes(Repeat("{\"a\":", 50000) + "1" + std::string(50000, '}'))},
+        {"huge-unit-count",
+         Bytes("{\"save_slotName\":\"x\",\"mapSize\":128,\"save_nodeForSave\":[],"
+               "\"save_unitForSave\":[" +
+               Repeat("{},", 16384) +
+               "{}],\"save_dinamitesForSave\":[],\"save_meetPointsForSave\":[],"
+               "\"saveVersion\":6,\"save_minesForSave\":[],\"save_slurmMinesForSave\":[]}")},
     };
 }

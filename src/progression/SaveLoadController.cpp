@@ -45,7 +45,13 @@ void OpenWindow(WindowsController& windows, UiWindow* window) {
 void SaveLoadController::Start() {
     world = World::instance;
     BuildPaths();
+    // The slot to restore is read before the lists, so that a damaged one is kept aside with the
+    // reason it failed to load.
+    ReadSlotToRestore();
     LoadingSaveNames();
+}
+
+void SaveLoadController::ReadSlotToRestore() {
     if (world == nullptr || world->gameConfig == nullptr) {
         return;
     }

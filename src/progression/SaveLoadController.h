@@ -131,6 +131,8 @@ private:
     void ShowInfo(const std::string& text);
     std::string EmptyText() const;
     void ClearLoadFlag();
+    // At start: the slot the configuration asks for, or the record handed in.
+    void ReadSlotToRestore();
 
     bool WriteSnapshot(int slot, const std::string& slotPath, const std::string& namePath);
     bool FinishSave(const SerializerStatus& written);

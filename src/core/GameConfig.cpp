@@ -9,6 +9,7 @@
 #include "core/GameConfigDataFields.h"
 #include "core/UiClick.h"
 #include "core/World.h"
+#include "persistence/SaveSlotFiles.h"
 #include "persistence/Serializer.h"
 #include "persistence/SerializerSettings.h"
 #include "platform/Application.h"
@@ -120,8 +121,9 @@ void GameConfig::MakeData() {
 void GameConfig::CheckStoredValues() {
     GameConfigData& d = gameConfigData;
     const GameConfigData defaults;
-    Keep(d.saveSlotCurent, defaults.saveSlotCurent, "saveSlotCurent",
-         [](std::int32_t v) { return (v >= 0 && v <= 5) || (v >= 11 && v <= 16); });
+    Keep(d.saveSlotCurent, defaults.saveSlotCurent, "saveSlotCurent", [](std::int32_t v) {
+        return SaveSlotFiles::IsSlot(v) || SaveSlotFiles::IsAutosave(v) || SaveSlotFiles::IsPresetMap(v);
+    });
     Keep(d.lastCallTime, defaults.lastCallTime, "lastCallTime", [](double v) { return std::isfinite(v); });
     Keep(d.enemySpawnersCount, defaults.enemySpawnersCount, "enemySpawnersCount",
          Between(kMinEnemySpawners, kMaxEnemySpawners));

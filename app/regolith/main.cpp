@@ -51,7 +51,8 @@ constexpr const char* kUsage =
     "  --fullscreen            fill the screen\n"
     "  --frames N              run N frames, then exit\n"
     "  --screenshot FILE.png   save the last frame (with --frames)\n"
-    "  --zoom near|far         zoom the camera all the way in or out first\n"
+    "  --zoom near|arrows|far  zoom the camera all the way in, to where units turn into arrows,\n"
+    "                          or all the way out first\n"
     "  --army SIDE:KIND:COUNT@X,Z  COUNT units of KIND (humanPistol, alienRifle, ...) for SIDE\n"
     "                          (humansBlue, alienOrange, ...) around node X,Z once the map stands;\n"
     "                          repeatable\n"
@@ -61,6 +62,9 @@ constexpr const char* kUsage =
     "  --input FILE            feed pointer events through the window's event queue; one a line:\n"
     "                          FRAME mouse|touch down|up|move X Y (window points from the top left)\n";
 
+// Where --zoom puts the camera; asScene leaves it as the scene sets it.
+enum class StartZoom { asScene, near, arrows, far };
+
 struct Options {
     SdlRunner::Options run;
     std::optional<std::uint64_t> seed;
@@ -68,8 +72,7 @@ struct Options {
     std::optional<std::int32_t> mapSize;
     std::optional<GameConfig::Language> lang;
     std::optional<std::string> dataDir;
-    // Zoom all the way in (positive) or out (negative); 0 leaves the camera as the scene sets it.
-    float zoom = 0.0f;
+    StartZoom zoom = StartZoom::asScene;
     BattleSetup battle;
     std::optional<Vector3> control;
 };
@@ -119,7 +122,7 @@ std::optional<std::string> ReadPointerScript(const std::string& path,
 
 // A scene without a camera of its own gets a plain one looking down at the map centre at a fixed tilt,
 // made before the first frame (map building reads it).
-void PlaceCamera(Scene& scene, float zoom) {
+void PlaceCamera(Scene& scene, StartZoom zoom) {
     if (Camera::main() != nullptr) {
         return;
     }
@@ -131,7 +134,7 @@ void PlaceCamera(Scene& scene, float zoom) {
         size = config->gameConfigData.mapSize;
     }
     const float half = float(size > 0 ? size : 128) * 0.5f;
-    const float distance = zoom > 0.0f ? 25.0f : zoom < 0.0f ? 180.0f : 60.0f;
+    const float distance = zoom == StartZoom::near ? 25.0f : zoom == StartZoom::asScene ? 60.0f : 180.0f;
     GameObject& object = scene.CreateGameObject("Main Camera");
     object.AddComponent<Camera>().farClipPlane = distance * 4.0f + 100.0f;
     object.AddComponent<AudioListener>();
@@ -141,13 +144,17 @@ void PlaceCamera(Scene& scene, float zoom) {
 }
 
 // --zoom puts the camera rig at its nearest or farthest zoom once the map has set the limits, as a
-// player's wheel or pinch would at the end of its travel (the minimap switches in the same way).
-void ScriptZoom(Scene& scene, long frame, float zoom) {
+// player's wheel or pinch would at the end of its travel (the minimap switches in the same way), or
+// in the middle of the band where units are arrows over the ground.
+void ScriptZoom(Scene& scene, long frame, StartZoom zoom) {
     CameraMovement* rig = scene.FindObjectOfType<CameraMovement>();
-    if (zoom == 0.0f || frame != 1 || rig == nullptr || rig->cam == nullptr) {
+    if (zoom == StartZoom::asScene || frame != 1 || rig == nullptr || rig->cam == nullptr) {
         return;
     }
-    const float z = zoom > 0.0f ? -rig->minZoom : -rig->maxZoom;
+    const float arrows = 0.5f * float(rig->lod1_max_lod2_min + rig->lod2_max_lod3_min);
+    const float z = zoom == StartZoom::near     ? -rig->minZoom
+                    : zoom == StartZoom::arrows ? arrows
+                                                : -rig->maxZoom;
     rig->cam->transform().SetLocalPosition({0.0f, 0.0f, z});
     rig->MiniMapSwitch(z);
 }
@@ -288,10 +295,12 @@ int main(int argc, char** argv) {
             if (!problem) {
                 problem = ReadPointerScript(std::string(value), args.run.pointerScript);
             }
-        } else if (value == "near" || value == "far") {
-            args.zoom = value == "near" ? 1.0f : -1.0f;
+        } else if (value == "near" || value == "arrows" || value == "far") {
+            args.zoom = value == "near"  ? StartZoom::near
+                        : value == "far" ? StartZoom::far
+                                         : StartZoom::arrows;
         } else {
-            problem = "--zoom needs near or far, not \"" + std::string(value) + "\"";
+            problem = "--zoom needs near, arrows or far, not \"" + std::string(value) + "\"";
         }
         if (problem) {
             return fail(*problem);
@@ -311,7 +320,7 @@ int main(int argc, char** argv) {
     SceneManager scenes;
     RegisterScenes(scenes);
     // Armies, flags, the zoom and unit control only make sense over a map.
-    const bool needsMap = !args.battle.empty() || args.zoom != 0.0f || args.control.has_value();
+    const bool needsMap = !args.battle.empty() || args.zoom != StartZoom::asScene || args.control.has_value();
     const int start =
         args.scene.value_or(needsMap ? GameConfig::gameSceneBuildIndex : GameConfig::dashboardBuildIndex);
     // A player's start shows the story and the first game's lesson once; a run sent straight into
@@ -336,7 +345,7 @@ int main(int argc, char** argv) {
     if (args.lang && World::instance != nullptr && World::instance->localizedTextManager != nullptr) {
         World::instance->localizedTextManager->requestedLanguage = *args.lang;
     }
-    const float zoom = args.zoom;
+    const StartZoom zoom = args.zoom;
     const BattleSetup& battle = args.battle;
     std::optional<std::string> scriptProblem;
     const std::optional<Vector3> control = args.control;

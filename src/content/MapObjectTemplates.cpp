@@ -153,19 +153,55 @@ MapObjectTemplates::MapObjectTemplates() {
     Material* ore = &NewMaterial("ore", Color(0.75f, 0.55f, 0.25f, 1.0f));
     Material* crystal = &NewMaterial("crystal", Color(0.35f, 0.85f, 0.95f, 1.0f));
     Material* bark = &NewMaterial("bark", Color(0.40f, 0.27f, 0.18f, 1.0f));
-    Material* redLeaves = &NewMaterial("redLeaves", Color(0.75f, 0.20f, 0.15f, 1.0f));
-    Material* violetLeaves = &NewMaterial("violetLeaves", Color(0.55f, 0.25f, 0.75f, 1.0f));
+    Material* leafGreen = &NewMaterial("leaves", Color(0.30f, 0.66f, 0.28f, 1.0f));
+    Material* leafLight = &NewMaterial("lightLeaves", Color(0.45f, 0.74f, 0.30f, 1.0f));
+    Material* firGreen = &NewMaterial("firNeedles", Color(0.16f, 0.48f, 0.30f, 1.0f));
+    Material* firDark = &NewMaterial("darkFirNeedles", Color(0.12f, 0.38f, 0.26f, 1.0f));
     Material* metal = &NewMaterial("metal", Color(0.30f, 0.30f, 0.33f, 1.0f));
     Material* burrow = &NewMaterial("burrow", Color(0.30f, 0.22f, 0.15f, 1.0f));
     Material* neutralWhite = &NewMaterial("neutralCloth", Color::white());
 
-    // Walls and towers: a concrete body with a faction-coloured band.
+    // Walls and towers, as their tool icons draw them: coursed concrete blocks over a dark core,
+    // capped in the owner's colour; a tower has a window slit on each face and battlements.
     Mesh* wallH = &NewMesh("bigWallHorisontal");
-    ShapeBuilder(*wallH).Box({0, 0, 0}, {1.0f, 1.2f, 0.5f}, 0).Box({0, 1.2f, 0}, {1.0f, 0.15f, 0.55f}, 1);
     Mesh* wallV = &NewMesh("bigWallVertical");
-    ShapeBuilder(*wallV).Box({0, 0, 0}, {0.5f, 1.2f, 1.0f}, 0).Box({0, 1.2f, 0}, {0.55f, 0.15f, 1.0f}, 1);
+    for (auto [mesh, alongX] : {std::pair{wallH, true}, std::pair{wallV, false}}) {
+        ShapeBuilder b(*mesh);
+        const auto box = [&b, along = alongX](float at, float y, float length, float height, float depth,
+                                              int slot) {
+            b.Box(along ? Vector3(at, y, 0) : Vector3(0, y, at),
+                  along ? Vector3(length, height, depth) : Vector3(depth, height, length), slot);
+        };
+        box(0, 0, 0.96f, 1.05f, 0.44f, 2);
+        constexpr float kCourse = 0.35f;
+        for (int row = 0; row < 3; ++row) {
+            const float y = kCourse * static_cast<float>(row);
+            // Courses alternate three whole blocks with two whole and two halves, as bricks lie.
+            const std::vector<std::pair<float, float>> blocks =
+                row % 2 == 0 ? std::vector<std::pair<float, float>>{{-1.0f / 3.0f, 1.0f / 3.0f},
+                                                                    {0, 1.0f / 3.0f},
+                                                                    {1.0f / 3.0f, 1.0f / 3.0f}}
+                             : std::vector<std::pair<float, float>>{{-5.0f / 12.0f, 1.0f / 6.0f},
+                                                                    {-1.0f / 6.0f, 1.0f / 3.0f},
+                                                                    {1.0f / 6.0f, 1.0f / 3.0f},
+                                                                    {5.0f / 12.0f, 1.0f / 6.0f}};
+            for (auto [centre, length] : blocks) {
+                box(centre, y + 0.015f, length - 0.03f, kCourse - 0.03f, 0.5f, 0);
+            }
+        }
+        box(0, 1.05f, 1.04f, 0.18f, 0.58f, 1);
+    }
     Mesh* tower = &NewMesh("bigTower");
-    ShapeBuilder(*tower).Box({0, 0, 0}, {0.9f, 2.0f, 0.9f}, 0).Box({0, 2.0f, 0}, {1.0f, 0.3f, 1.0f}, 1);
+    {
+        ShapeBuilder b(*tower);
+        b.Box({0, 0, 0}, {0.9f, 1.8f, 0.9f}, 0).Box({0, 1.8f, 0}, {1.0f, 0.22f, 1.0f}, 1);
+        for (float x : {-0.36f, 0.36f}) {
+            for (float z : {-0.36f, 0.36f}) {
+                b.Box({x, 2.02f, z}, {0.28f, 0.3f, 0.28f}, 1);
+            }
+        }
+        b.Box({0, 1.05f, 0}, {0.16f, 0.45f, 0.92f}, 2).Box({0, 1.05f, 0}, {0.92f, 0.45f, 0.16f}, 2);
+    }
     struct WallKind {
         const char* suffix;
         Mesh* mesh;
@@ -179,30 +215,46 @@ MapObjectTemplates::MapObjectTemplates() {
         std::array<const Template*, 3> made{};
         for (std::size_t k = 0; k < wallKinds.size(); ++k) {
             const WallKind kind = wallKinds[k];
-            made[k] = &NewTemplate(std::string(race) + kind.suffix, [kind, concrete, main](GameObject& o) {
-                Wall& wall = o.AddComponent<Wall>();
-                wall.walltype = kind.type;
-                wall.mmr = &AddModel(o, *kind.mesh, {concrete, main});
-            });
+            const HealthBarLook* bars = &bars_;
+            made[k] = &NewTemplate(std::string(race) + kind.suffix,
+                                   [kind, concrete, main, metal, bars](GameObject& o) {
+                                       Wall& wall = o.AddComponent<Wall>();
+                                       wall.walltype = kind.type;
+                                       wall.mmr = &AddModel(o, *kind.mesh, {concrete, main, metal});
+                                       bars->Attach(o, wall, kind.type == WallType::bigTower ? 2.8f : 1.8f);
+                                   });
         }
         *slots = {made[0], made[1], made[2]};
     }
 
-    // Trees: trunk and crown in three sizes, one child model per stage.
-    std::array<Mesh*, 3> crowns{&NewMesh("treeCrownStart"), &NewMesh("treeCrownMiddle"),
-                                &NewMesh("treeCrownFull")};
-    for (std::size_t s = 0; s < crowns.size(); ++s) {
+    // Trees, as the tool's icon draws them: a leafy crown on a trunk, and a fir of stacked cones;
+    // three sizes each, one child model per stage.
+    std::array<Mesh*, 3> leafy{&NewMesh("treeCrownStart"), &NewMesh("treeCrownMiddle"),
+                               &NewMesh("treeCrownFull")};
+    std::array<Mesh*, 3> firs{&NewMesh("firStart"), &NewMesh("firMiddle"), &NewMesh("firFull")};
+    for (std::size_t s = 0; s < leafy.size(); ++s) {
         const float scale = 0.4f + 0.3f * static_cast<float>(s);
-        ShapeBuilder(*crowns[s])
-            .Box({0, 0, 0}, {0.15f, 0.3f + 0.3f * scale, 0.15f}, 0)
-            .Pyramid({0, 0.3f * scale + 0.2f, 0}, 0.5f * scale, 1.2f * scale, 1);
+        const float trunk = 0.35f + 0.45f * scale;
+        ShapeBuilder(*leafy[s])
+            .Box({0, 0, 0}, {0.16f * scale + 0.06f, trunk + 0.1f, 0.16f * scale + 0.06f}, 0)
+            .Box({0, trunk, 0}, {0.95f * scale, 0.65f * scale, 0.95f * scale}, 1)
+            .Box({0, trunk + 0.15f * scale, 0}, {1.25f * scale, 0.38f * scale, 0.6f * scale}, 1)
+            .Box({0, trunk + 0.15f * scale, 0}, {0.6f * scale, 0.38f * scale, 1.25f * scale}, 1)
+            .Box({0, trunk + 0.65f * scale, 0}, {0.55f * scale, 0.3f * scale, 0.55f * scale}, 1);
+        ShapeBuilder fir(*firs[s]);
+        fir.Box({0, 0, 0}, {0.14f * scale + 0.05f, 0.3f * scale + 0.1f, 0.14f * scale + 0.05f}, 0);
+        for (int tier = 0; tier < 3; ++tier) {
+            const float t = static_cast<float>(tier);
+            fir.Pyramid({0, (0.3f + 0.45f * t) * scale, 0}, (0.6f - 0.15f * t) * scale,
+                        (0.85f - 0.1f * t) * scale, 1);
+        }
     }
-    for (auto [list, leaves, colour] :
-         {std::tuple{&redTrees_, redLeaves, "red"}, std::tuple{&violetTrees_, violetLeaves, "violet"}}) {
+    for (auto [list, crowns, leaves, name] : {std::tuple{&redTrees_, leafy, leafGreen, "leafy"},
+                                              std::tuple{&violetTrees_, firs, firGreen, "fir"}}) {
         for (int variant = 0; variant < 2; ++variant) {
-            Material* leafMaterial = leaves;
+            Material* leafMaterial = variant == 0 ? leaves : (leaves == leafGreen ? leafLight : firDark);
             list->push_back(&NewTemplate(
-                std::string(colour) + "Tree" + std::to_string(variant),
+                std::string(name) + "Tree" + std::to_string(variant),
                 [crowns, leafMaterial, bark](GameObject& o) {
                     Tree& tree = o.AddComponent<Tree>();
                     tree.startModel = &AddChildModel(o, "startModel", *crowns[0], {bark, leafMaterial});

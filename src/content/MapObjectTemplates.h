@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ContentStore.h"
+#include "content/HealthBarLook.h"
 #include "platform/Component.h"
 #include "platform/Material.h"
 #include "platform/Mesh.h"
@@ -47,6 +48,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Texture2D>> masks_;
+    HealthBarLook bars_;
 
     struct RaceWalls {
         const Template* horizontal = nullptr;

@@ -7,6 +7,7 @@
 #include "content/InterfaceBuilder.h"
 #include "content/InterfaceSprites.h"
 #include "content/MapContent.h"
+#include "content/MiniMapPanel.h"
 #include "content/ShopScene.h"
 #include "content/StartUpOrder.h"
 #include "content/StoryScreens.h"
@@ -131,6 +132,7 @@ void BuildGameScene(Scene& scene) {
     }
 
     BuildToolBar(scene, world, ui);
+    AddMiniMapPanel(scene, ui);
     AddUnitControlInterface(scene, world, ui, sprites);
     // The first game's lesson over the tool bar it explains.
     AddLearningOverlay(scene, world);

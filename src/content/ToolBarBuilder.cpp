@@ -220,8 +220,8 @@ GameObject& PanelButton(Scene& scene, Transform& parent, const char* name, Vecto
 }
 
 // One tool at a slot of its category's row, with its icon and a stripe in its side's colour.
-UiButton& AddTool(Scene& scene, Transform& parent, const ToolIcons& icons, Category category,
-                  const Tool& tool, std::size_t slot) {
+UiButton& AddTool(Scene& scene, Transform& parent, ToolIcons& icons, Category category, const Tool& tool,
+                  std::size_t slot) {
     // Named after the tool: a base finds the unit a spawn button makes by this name.
     GameObject& o = scene.CreateGameObject(std::string(UiButton::NameText(tool.name)), &parent);
     Place(o, kMiddleLeft, kCentre, Vector2(kButton * 0.5f + 4.0f + float(slot) * kStep, 0.0f),
@@ -235,7 +235,8 @@ UiButton& AddTool(Scene& scene, Transform& parent, const ToolIcons& icons, Categ
     button.bg = &bg;
     UiButton* link = &button;
     o.AddComponent<Button>().onClick.AddListener([link] { link->SetItem(); });
-    button.icon = &AddIconChild(scene, o, icons.Icon(std::string(UiButton::NameText(tool.name))), kIcon);
+    button.icon = &AddIconChild(
+        scene, o, icons.SideIcon(std::string(UiButton::NameText(tool.name)), SideColour(tool.side)), kIcon);
     GameObject& stripe = scene.CreateGameObject(o.name + "Side", &o.transform());
     Place(stripe, Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 5.0f), Vector2(48.0f, 5.0f));
     Image& side = stripe.AddComponent<Image>();

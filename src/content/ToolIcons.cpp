@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace regolith {
@@ -110,12 +111,15 @@ const Color kSlime{0.2f, 0.85f, 0.35f, 1.0f};
 const Color kBrick{0.78f, 0.42f, 0.3f, 1.0f};
 const Color kWood{0.55f, 0.36f, 0.2f, 1.0f};
 const Color kLeaf{0.3f, 0.72f, 0.35f, 1.0f};
+const Color kConcrete{0.62f, 0.62f, 0.66f, 1.0f};
+const Color kAlienGlow{0.5f, 1.0f, 0.15f, 1.0f};
 
 // People: a head, a body and legs; the weapon goes on top.
 void Person(IconPainter& p, Color body, Color head) {
     p.Line(20, 6, 21, 16, 4.5f, kInk);
     p.Line(28, 6, 27, 16, 4.5f, kInk);
     p.Box(16, 14, 32, 30, body, 4);
+    p.Box(16, 15, 32, 18, kWhite);
     p.Disc(24, 36, 7, head);
     p.Ring(24, 36, 7, 1.2f, kInk);
 }
@@ -125,6 +129,9 @@ void Alien(IconPainter& p, Color body) {
     p.Box(17, 14, 31, 28, body, 4);
     p.Line(19, 40, 14, 46, 1.5f, body);
     p.Line(29, 40, 34, 46, 1.5f, body);
+    p.Disc(14, 46, 2.2f, kAlienGlow);
+    p.Disc(34, 46, 2.2f, kAlienGlow);
+    p.Box(17, 15, 31, 18, kAlienGlow);
     p.Ellipse(24, 35, 9, 7, Color(0.6f, 0.85f, 0.7f, 1.0f));
     p.Ellipse(20.5f, 35, 2.5f, 3.5f, kInk);
     p.Ellipse(27.5f, 35, 2.5f, 3.5f, kInk);
@@ -171,25 +178,26 @@ void Tank(IconPainter& p, Color body) {
     p.Box(15, 23, 31, 31, body, 3);
     p.Line(29, 27.5f, 45, 27.5f, 3.0f, kDarkMetal);
 }
-void Wall(IconPainter& p, Color tint) {
-    p.Box(5, 10, 43, 36, tint, 1);
+// Walls and towers are concrete under a coping in the side's colour, as they stand on the map.
+void Wall(IconPainter& p, Color side) {
+    p.Box(5, 8, 43, 32, kConcrete, 1);
     for (int row = 0; row < 4; ++row) {
-        const float y = 10.0f + row * 6.5f;
+        const float y = 8.0f + row * 6.0f;
         p.Line(5, y, 43, y, 1.2f, kInk);
         const float shift = row % 2 == 0 ? 0.0f : 6.0f;
         for (float x = 8.0f + shift; x < 43.0f; x += 12.0f) {
-            p.Line(x, y, x, y + 6.5f, 1.2f, kInk);
+            p.Line(x, y, x, y + 6.0f, 1.2f, kInk);
         }
     }
-    p.Line(5, 36, 43, 36, 1.2f, kInk);
+    p.Box(3, 32, 45, 39, side, 1);
 }
-void Tower(IconPainter& p, Color tint) {
-    p.Box(15, 4, 33, 36, tint, 1);
+void Tower(IconPainter& p, Color side) {
+    p.Box(15, 4, 33, 34, kConcrete, 1);
+    p.Box(13, 32, 35, 37, side);
     for (int i = 0; i < 3; ++i) {
-        p.Box(13.0f + i * 8, 36, 19.0f + i * 8, 44, tint);
+        p.Box(13.0f + i * 8, 37, 19.0f + i * 8, 45, side);
     }
     p.Box(21, 18, 27, 26, kInk, 1);
-    p.Box(21, 4, 27, 12, kInk, 2);
 }
 void Turret(IconPainter& p, Color tint) {
     p.Poly({{10, 6}, {38, 6}, {32, 18}, {16, 18}}, kDarkMetal);
@@ -231,166 +239,172 @@ void Skull(IconPainter& p) {
 }
 
 // The icons, by tool name.
+// A race's tools are painted in the colour of the side they stand for (`side`); `own` is the colour
+// the icon shows outside a side's strip, white for the tools of no side.
 struct Recipe {
     const char* name;
-    void (*paint)(IconPainter&);
+    Color own;
+    void (*paint)(IconPainter&, Color side);
 };
 
 const Recipe kRecipes[] = {
-    {"humanAutoGunMan",
-     [](IconPainter& p) {
-         Person(p, kHuman, kSkin);
+    {"humanAutoGunMan", kHuman,
+     [](IconPainter& p, Color side) {
+         Person(p, side, kSkin);
          Pistol(p);
      }},
-    {"humanSniperMan",
-     [](IconPainter& p) {
-         Person(p, kHuman, kSkin);
+    {"humanSniperMan", kHuman,
+     [](IconPainter& p, Color side) {
+         Person(p, side, kSkin);
          Sniper(p);
      }},
-    {"humanBazookaMan",
-     [](IconPainter& p) {
-         Person(p, kHuman, kSkin);
+    {"humanBazookaMan", kHuman,
+     [](IconPainter& p, Color side) {
+         Person(p, side, kSkin);
          Bazooka(p);
      }},
-    {"humanShootGunMan",
-     [](IconPainter& p) {
-         Person(p, kHuman, kSkin);
+    {"humanShootGunMan", kHuman,
+     [](IconPainter& p, Color side) {
+         Person(p, side, kSkin);
          Shotgun(p);
      }},
-    {"humanEngeneer",
-     [](IconPainter& p) {
-         Person(p, kHuman, kYellow);
+    {"humanEngeneer", kHuman,
+     [](IconPainter& p, Color side) {
+         Person(p, side, kYellow);
          Wrench(p);
      }},
-    {"humanTank", [](IconPainter& p) { Tank(p, kHuman); }},
-    {"alienRifle",
-     [](IconPainter& p) {
-         Alien(p, kAlien);
+    {"humanTank", kHuman, [](IconPainter& p, Color side) { Tank(p, side); }},
+    {"alienRifle", kAlien,
+     [](IconPainter& p, Color side) {
+         Alien(p, side);
          Pistol(p);
      }},
-    {"alienBlaster",
-     [](IconPainter& p) {
-         Alien(p, kAlien);
+    {"alienBlaster", kAlien,
+     [](IconPainter& p, Color side) {
+         Alien(p, side);
          p.Box(27, 19, 40, 25, kDarkMetal, 2);
          p.Disc(41, 22, 3, Color(0.5f, 1.0f, 1.0f, 1.0f));
      }},
-    {"alienRailGun",
-     [](IconPainter& p) {
-         Alien(p, kAlien);
+    {"alienRailGun", kAlien,
+     [](IconPainter& p, Color side) {
+         Alien(p, side);
          p.Line(12, 19, 46, 27, 2.5f, Color(0.5f, 1.0f, 1.0f, 1.0f));
      }},
-    {"alienBazooka",
-     [](IconPainter& p) {
-         Alien(p, kAlien);
+    {"alienBazooka", kAlien,
+     [](IconPainter& p, Color side) {
+         Alien(p, side);
          Bazooka(p);
      }},
-    {"alienEngineer",
-     [](IconPainter& p) {
-         Alien(p, Color(0.9f, 0.8f, 0.3f, 1.0f));
+    {"alienEngineer", kAlien,
+     [](IconPainter& p, Color side) {
+         Alien(p, side);
          Wrench(p);
      }},
-    {"alienTank",
-     [](IconPainter& p) {
+    {"alienTank", kAlien,
+     [](IconPainter& p, Color side) {
          p.Ellipse(24, 12, 20, 4, Color(0.5f, 1.0f, 1.0f, 0.6f));
-         p.Ellipse(24, 20, 19, 7, kAlien);
+         p.Ellipse(24, 20, 19, 7, side);
          p.Ellipse(24, 27, 9, 6, Color(0.6f, 0.85f, 0.7f, 1.0f));
          p.Line(28, 25, 45, 29, 3.0f, kDarkMetal);
      }},
-    {"zombieMouth", [](IconPainter& p) { Zombie(p, kZombie); }},
-    {"zombieBomb",
-     [](IconPainter& p) {
-         p.Disc(22, 20, 14, kZombie);
+    {"zombieMouth", kZombie, [](IconPainter& p, Color side) { Zombie(p, side); }},
+    {"zombieBomb", kZombie,
+     [](IconPainter& p, Color side) {
+         p.Disc(22, 20, 14, side);
          p.Ring(22, 20, 14, 1.5f, kInk);
          p.Line(30, 31, 37, 40, 2.5f, kWood);
          p.Disc(38, 42, 4, kFire);
          p.Disc(17, 23, 2.2f, kInk);
          p.Disc(27, 23, 2.2f, kInk);
      }},
-    {"zombieMiniScorpion",
-     [](IconPainter& p) {
-         p.Ellipse(20, 14, 13, 6, kZombie);
+    {"zombieMiniScorpion", kZombie,
+     [](IconPainter& p, Color side) {
+         p.Ellipse(20, 14, 13, 6, side);
          for (int i = 0; i < 3; ++i) {
              p.Line(12.0f + i * 7, 12, 8.0f + i * 7, 4, 2.0f, kInk);
          }
-         p.Line(32, 16, 40, 28, 4.0f, kZombie);
-         p.Line(40, 28, 34, 38, 4.0f, kZombie);
+         p.Line(32, 16, 40, 28, 4.0f, side);
+         p.Line(40, 28, 34, 38, 4.0f, side);
          p.Poly({{34, 38}, {28, 36}, {32, 44}}, kFire);
      }},
-    {"zombieEngineer",
-     [](IconPainter& p) {
-         Zombie(p, Color(0.75f, 0.8f, 0.3f, 1.0f));
+    {"zombieEngineer", kZombie,
+     [](IconPainter& p, Color side) {
+         Zombie(p, side);
          Wrench(p);
      }},
-    {"zombieGigant",
-     [](IconPainter& p) {
+    {"zombieGigant", kZombie,
+     [](IconPainter& p, Color side) {
          p.Line(16, 3, 18, 14, 6.0f, kInk);
          p.Line(32, 3, 30, 14, 6.0f, kInk);
-         p.Box(9, 12, 39, 34, kZombie, 6);
-         p.Disc(24, 38, 7, kZombie);
+         p.Box(9, 12, 39, 34, side, 6);
+         p.Disc(24, 38, 7, side);
          p.Line(39, 30, 45, 12, 5.0f, kWood);
          p.Disc(21, 39, 1.5f, kFire);
          p.Disc(27, 39, 1.5f, kFire);
      }},
-    {"mutantTank", [](IconPainter& p) { Tank(p, kZombie); }},
-    {"humanBigWall", [](IconPainter& p) { Wall(p, kBrick); }},
-    {"alienBigWall", [](IconPainter& p) { Wall(p, Color(0.45f, 0.6f, 0.9f, 1.0f)); }},
-    {"zombieBigWall", [](IconPainter& p) { Wall(p, Color(0.45f, 0.65f, 0.35f, 1.0f)); }},
-    {"alienSmallWall",
-     [](IconPainter& p) {
-         p.Box(10, 12, 38, 28, Color(0.45f, 0.6f, 0.9f, 1.0f), 2);
+    {"mutantTank", kZombie, [](IconPainter& p, Color side) { Tank(p, side); }},
+    {"humanBigWall", kHuman, [](IconPainter& p, Color side) { Wall(p, side); }},
+    {"alienBigWall", kAlien, [](IconPainter& p, Color side) { Wall(p, side); }},
+    {"zombieBigWall", kZombie, [](IconPainter& p, Color side) { Wall(p, side); }},
+    {"alienSmallWall", kAlien,
+     [](IconPainter& p, Color side) {
+         p.Box(10, 12, 38, 28, side, 2);
          p.Line(10, 20, 38, 20, 1.2f, kInk);
          p.Line(24, 12, 24, 20, 1.2f, kInk);
      }},
-    {"humanTowerHigh", [](IconPainter& p) { Tower(p, kBrick); }},
-    {"alienTowerHigh", [](IconPainter& p) { Tower(p, Color(0.45f, 0.6f, 0.9f, 1.0f)); }},
-    {"zombieTowerHigh", [](IconPainter& p) { Tower(p, Color(0.45f, 0.65f, 0.35f, 1.0f)); }},
-    {"humanGunTurret", [](IconPainter& p) { Turret(p, kHuman); }},
-    {"alienGunTurret", [](IconPainter& p) { Turret(p, kAlien); }},
-    {"zombieGunTurret", [](IconPainter& p) { Turret(p, kZombie); }},
-    {"humanBase", [](IconPainter& p) { Base(p, kHuman); }},
-    {"alienBase", [](IconPainter& p) { Base(p, kAlien); }},
-    {"zombieBase", [](IconPainter& p) { Base(p, kZombie); }},
-    {"lightMoonGroundPaint", [](IconPainter& p) { Swatch(p, Color(0.84f, 0.71f, 0.6f, 1.0f)); }},
-    {"middleMoonGroundPaint", [](IconPainter& p) { Swatch(p, Color(0.75f, 0.58f, 0.46f, 1.0f)); }},
-    {"simpleMoonGroundPaint", [](IconPainter& p) { Swatch(p, Color(0.91f, 0.83f, 0.72f, 1.0f)); }},
-    {"slurmGround",
-     [](IconPainter& p) {
+    {"humanTowerHigh", kHuman, [](IconPainter& p, Color side) { Tower(p, side); }},
+    {"alienTowerHigh", kAlien, [](IconPainter& p, Color side) { Tower(p, side); }},
+    {"zombieTowerHigh", kZombie, [](IconPainter& p, Color side) { Tower(p, side); }},
+    {"humanGunTurret", kHuman, [](IconPainter& p, Color side) { Turret(p, side); }},
+    {"alienGunTurret", kAlien, [](IconPainter& p, Color side) { Turret(p, side); }},
+    {"zombieGunTurret", kZombie, [](IconPainter& p, Color side) { Turret(p, side); }},
+    {"humanBase", kHuman, [](IconPainter& p, Color side) { Base(p, side); }},
+    {"alienBase", kAlien, [](IconPainter& p, Color side) { Base(p, side); }},
+    {"zombieBase", kZombie, [](IconPainter& p, Color side) { Base(p, side); }},
+    {"lightMoonGroundPaint", kWhite,
+     [](IconPainter& p, Color) { Swatch(p, Color(0.84f, 0.71f, 0.6f, 1.0f)); }},
+    {"middleMoonGroundPaint", kWhite,
+     [](IconPainter& p, Color) { Swatch(p, Color(0.75f, 0.58f, 0.46f, 1.0f)); }},
+    {"simpleMoonGroundPaint", kWhite,
+     [](IconPainter& p, Color) { Swatch(p, Color(0.91f, 0.83f, 0.72f, 1.0f)); }},
+    {"slurmGround", kWhite,
+     [](IconPainter& p, Color) {
          Swatch(p, Color(0.01f, 0.58f, 0.27f, 1.0f));
          p.Disc(14, 16, 3, kSlime);
          p.Disc(24, 12, 2, kSlime);
      }},
-    {"treePaint",
-     [](IconPainter& p) {
+    {"treePaint", kWhite,
+     [](IconPainter& p, Color) {
          p.Box(21, 4, 27, 20, kWood, 1);
          p.Disc(24, 28, 13, kLeaf);
          p.Disc(17, 22, 7, kLeaf);
          p.Disc(31, 22, 7, kLeaf);
          p.Disc(20, 31, 3, Color(0.5f, 0.85f, 0.5f, 1.0f));
      }},
-    {"setFlag",
-     [](IconPainter& p) {
+    {"setFlag", kWhite,
+     [](IconPainter& p, Color) {
          p.Ellipse(16, 6, 10, 3, kDarkMetal);
          p.Line(16, 6, 16, 44, 3.0f, kMetal);
          p.Poly({{17, 44}, {42, 37}, {17, 28}}, kWhite);
          p.Poly({{17, 41}, {34, 37}, {17, 32}}, kHuman);
      }},
     // Drawn white: the tool bar tints it in the colour of the side it stands for.
-    {"changeFaction",
-     [](IconPainter& p) {
+    {"changeFaction", kWhite,
+     [](IconPainter& p, Color) {
          p.Line(12, 4, 12, 44, 3.0f, kWhite);
          p.Poly({{13, 44}, {36, 38}, {13, 30}}, kWhite);
          p.Ring(33, 15, 9, 2.5f, kWhite);
          p.Poly({{33, 28}, {39, 24}, {33, 20}}, kWhite);
          p.Poly({{33, 10}, {27, 6}, {33, 2}}, kWhite);
      }},
-    {"eraseBuilding",
-     [](IconPainter& p) {
+    {"eraseBuilding", kWhite,
+     [](IconPainter& p, Color) {
          p.Disc(24, 24, 18, Color(0.9f, 0.25f, 0.2f, 1.0f));
          p.Line(15, 15, 33, 33, 5.0f, kWhite);
          p.Line(15, 33, 33, 15, 5.0f, kWhite);
      }},
-    {"unitControl",
-     [](IconPainter& p) {
+    {"unitControl", kWhite,
+     [](IconPainter& p, Color) {
          p.Ring(24, 24, 16, 3.0f, kWhite);
          p.Line(24, 2, 24, 14, 3.0f, kWhite);
          p.Line(24, 34, 24, 46, 3.0f, kWhite);
@@ -398,26 +412,26 @@ const Recipe kRecipes[] = {
          p.Line(34, 24, 46, 24, 3.0f, kWhite);
          p.Disc(24, 24, 4, kHuman);
      }},
-    {"godskillRocket", [](IconPainter& p) { Rocket(p, kMetal); }},
-    {"godSkillPushRocket",
-     [](IconPainter& p) {
+    {"godskillRocket", kWhite, [](IconPainter& p, Color) { Rocket(p, kMetal); }},
+    {"godSkillPushRocket", kWhite,
+     [](IconPainter& p, Color) {
          Rocket(p, Color(0.55f, 0.75f, 1.0f, 1.0f));
          p.Line(4, 6, 12, 6, 2.5f, kWhite);
          p.Poly({{3, 6}, {8, 10}, {8, 2}}, kWhite);
          p.Line(36, 6, 44, 6, 2.5f, kWhite);
          p.Poly({{45, 6}, {40, 10}, {40, 2}}, kWhite);
      }},
-    {"godskillMeteor",
-     [](IconPainter& p) {
+    {"godskillMeteor", kWhite,
+     [](IconPainter& p, Color) {
          p.Line(44, 44, 22, 22, 10.0f, Color(1.0f, 0.6f, 0.15f, 0.55f));
          p.Line(40, 40, 22, 22, 6.0f, kFire);
          p.Disc(18, 18, 11, Color(0.5f, 0.38f, 0.3f, 1.0f));
          p.Disc(14, 20, 2.5f, Color(0.35f, 0.25f, 0.2f, 1.0f));
          p.Disc(21, 14, 2.0f, Color(0.35f, 0.25f, 0.2f, 1.0f));
      }},
-    {"godskillNuke", [](IconPainter& p) { Skull(p); }},
-    {"godskillDynamite",
-     [](IconPainter& p) {
+    {"godskillNuke", kWhite, [](IconPainter& p, Color) { Skull(p); }},
+    {"godskillDynamite", kWhite,
+     [](IconPainter& p, Color) {
          for (int i = 0; i < 3; ++i) {
              p.Box(11.0f + i * 9, 6, 18.0f + i * 9, 32, Color(0.85f, 0.15f, 0.12f, 1.0f), 2);
          }
@@ -425,12 +439,12 @@ const Recipe kRecipes[] = {
          p.Line(24, 32, 30, 40, 2.0f, kWood);
          p.Disc(31, 42, 3.5f, kYellow);
      }},
-    {"godskillLighting",
-     [](IconPainter& p) {
+    {"godskillLighting", kWhite,
+     [](IconPainter& p, Color) {
          p.Poly({{28, 46}, {12, 22}, {22, 22}, {16, 2}, {36, 28}, {26, 28}, {34, 46}}, kYellow);
      }},
-    {"godskillFitilBomb",
-     [](IconPainter& p) {
+    {"godskillFitilBomb", kWhite,
+     [](IconPainter& p, Color) {
          p.Disc(21, 19, 14, kInk);
          p.Disc(16, 24, 3.5f, Color(0.4f, 0.4f, 0.45f, 1.0f));
          p.Box(26, 30, 32, 35, kDarkMetal);
@@ -438,8 +452,8 @@ const Recipe kRecipes[] = {
          p.Disc(38, 43, 4, kFire);
          p.Disc(38, 43, 2, kYellow);
      }},
-    {"godSkillMine",
-     [](IconPainter& p) {
+    {"godSkillMine", kWhite,
+     [](IconPainter& p, Color) {
          for (int k = 0; k < 8; ++k) {
              const float a = float(k) * 0.785f;
              p.Line(24, 20, 24 + 17 * std::cos(a), 20 + 17 * std::sin(a), 3.0f, kDarkMetal);
@@ -447,8 +461,8 @@ const Recipe kRecipes[] = {
          p.Disc(24, 20, 12, Color(0.4f, 0.45f, 0.35f, 1.0f));
          p.Disc(24, 20, 3.5f, Color(1.0f, 0.2f, 0.15f, 1.0f));
      }},
-    {"slurmMine",
-     [](IconPainter& p) {
+    {"slurmMine", kWhite,
+     [](IconPainter& p, Color) {
          for (int k = 0; k < 8; ++k) {
              const float a = float(k) * 0.785f;
              p.Line(24, 20, 24 + 17 * std::cos(a), 20 + 17 * std::sin(a), 3.0f, kDarkMetal);
@@ -456,8 +470,8 @@ const Recipe kRecipes[] = {
          p.Disc(24, 20, 12, kSlime);
          p.Disc(20, 23, 3, Color(0.7f, 1.0f, 0.7f, 1.0f));
      }},
-    {"slurmBomb",
-     [](IconPainter& p) {
+    {"slurmBomb", kWhite,
+     [](IconPainter& p, Color) {
          p.Disc(24, 26, 14, kSlime);
          p.Ring(24, 26, 14, 1.5f, kInk);
          p.Disc(10, 8, 3.5f, kSlime);
@@ -465,11 +479,11 @@ const Recipe kRecipes[] = {
          p.Disc(38, 8, 3.5f, kSlime);
          p.Disc(19, 30, 3, Color(0.7f, 1.0f, 0.7f, 1.0f));
      }},
-    {"categoryhumans", [](IconPainter& p) { Person(p, kHuman, kSkin); }},
-    {"categoryaliens", [](IconPainter& p) { Alien(p, kAlien); }},
-    {"categoryzombies", [](IconPainter& p) { Zombie(p, kZombie); }},
-    {"categorysettings",
-     [](IconPainter& p) {
+    {"categoryhumans", kWhite, [](IconPainter& p, Color) { Person(p, kHuman, kSkin); }},
+    {"categoryaliens", kWhite, [](IconPainter& p, Color) { Alien(p, kAlien); }},
+    {"categoryzombies", kWhite, [](IconPainter& p, Color) { Zombie(p, kZombie); }},
+    {"categorysettings", kWhite,
+     [](IconPainter& p, Color) {
          for (int k = 0; k < 8; ++k) {
              const float a = float(k) * 0.785f;
              p.Line(24, 24, 24 + 18 * std::cos(a), 24 + 18 * std::sin(a), 6.0f, kMetal);
@@ -477,19 +491,19 @@ const Recipe kRecipes[] = {
          p.Disc(24, 24, 13, kMetal);
          p.Disc(24, 24, 5, kInk);
      }},
-    {"categorypaint",
-     [](IconPainter& p) {
+    {"categorypaint", kWhite,
+     [](IconPainter& p, Color) {
          p.Line(12, 12, 34, 34, 5.0f, kWood);
          p.Poly({{30, 36}, {38, 44}, {46, 46}, {44, 38}, {36, 30}}, kFire);
          p.Disc(12, 10, 7, Color(0.84f, 0.71f, 0.6f, 1.0f));
      }},
-    {"categorygodSkills",
-     [](IconPainter& p) {
+    {"categorygodSkills", kWhite,
+     [](IconPainter& p, Color) {
          p.Poly({{28, 46}, {12, 22}, {22, 22}, {16, 2}, {36, 28}, {26, 28}, {34, 46}}, kYellow);
          p.Disc(38, 10, 5, kFire);
      }},
-    {"categorymapObjects",
-     [](IconPainter& p) {
+    {"categorymapObjects", kWhite,
+     [](IconPainter& p, Color) {
          p.Box(13, 4, 18, 18, kWood);
          p.Disc(15.5f, 24, 10, kLeaf);
          p.Line(32, 6, 32, 40, 2.5f, kMetal);
@@ -577,10 +591,10 @@ void Outline(Texture2D& t) {
 
 }  // namespace
 
-Sprite ToolIcons::Draw(const std::string& name, void (*paint)(IconPainter&)) {
+Sprite ToolIcons::Draw(const std::string& name, void (*paint)(IconPainter&, Color), Color side) {
     Texture2D& t = NewTexture(name);
     IconPainter p(t);
-    paint(p);
+    paint(p, side);
     Outline(t);
     t.Apply();
     return Whole(t);
@@ -588,14 +602,14 @@ Sprite ToolIcons::Draw(const std::string& name, void (*paint)(IconPainter&)) {
 
 ToolIcons::ToolIcons() {
     for (const Recipe& r : kRecipes) {
-        icons_[r.name] = Draw(r.name, r.paint);
+        icons_[r.name] = Draw(r.name, r.paint, r.own);
     }
-    brushIcon = Draw("brushIcon", Brush);
-    moveIcon = Draw("moveIcon", Move);
-    miniBrush = Draw("miniBrush", [](IconPainter& p) { Footprint(p, 1); });
-    mediumBrush = Draw("mediumBrush", [](IconPainter& p) { Footprint(p, 3); });
-    bigBrush = Draw("bigBrush", [](IconPainter& p) { Footprint(p, 5); });
-    superBigBrush = Draw("superBigBrush", [](IconPainter& p) { Footprint(p, 9); });
+    brushIcon = Draw("brushIcon", [](IconPainter& p, Color) { Brush(p); });
+    moveIcon = Draw("moveIcon", [](IconPainter& p, Color) { Move(p); });
+    miniBrush = Draw("miniBrush", [](IconPainter& p, Color) { Footprint(p, 1); });
+    mediumBrush = Draw("mediumBrush", [](IconPainter& p, Color) { Footprint(p, 3); });
+    bigBrush = Draw("bigBrush", [](IconPainter& p, Color) { Footprint(p, 5); });
+    superBigBrush = Draw("superBigBrush", [](IconPainter& p, Color) { Footprint(p, 9); });
     const auto background = [this](const char* name, Color fill, Color border, float width) {
         Texture2D& t = NewTexture(name);
         Background(t, fill, border, width);
@@ -615,6 +629,25 @@ ToolIcons::ToolIcons() {
 const Sprite* ToolIcons::Icon(const std::string& name) const {
     auto found = icons_.find(name);
     return found != icons_.end() ? &found->second : nullptr;
+}
+
+const Sprite* ToolIcons::SideIcon(const std::string& name, Color side) {
+    const auto channel = [](float c) {
+        return std::to_string(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+    };
+    const std::string key = name + "@" + channel(side.r) + "," + channel(side.g) + "," + channel(side.b);
+    if (auto found = sideIcons_.find(key); found != sideIcons_.end()) {
+        return &found->second;
+    }
+    for (const Recipe& r : kRecipes) {
+        if (name == r.name) {
+            if (r.own == kWhite) {
+                return Icon(name);
+            }
+            return &(sideIcons_[key] = Draw(key, r.paint, side));
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace regolith

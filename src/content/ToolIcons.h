@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Sprite.h"
 #include "platform/Texture2D.h"
@@ -24,6 +25,9 @@ public:
     // name); null when none is drawn.
     const Sprite* Icon(const std::string& name) const;
     const std::map<std::string, Sprite>& icons() const { return icons_; }
+    // The icon of a race's tool painted in a side's colour (drawn once per colour); other tools
+    // have one picture whatever the side.
+    const Sprite* SideIcon(const std::string& name, Color side);
 
     Sprite buttonBg;
     Sprite pressedButtonBg;
@@ -38,10 +42,12 @@ public:
 
 private:
     Texture2D& NewTexture(const std::string& name);
-    Sprite Draw(const std::string& name, void (*paint)(class IconPainter&));
+    Sprite Draw(const std::string& name, void (*paint)(class IconPainter&, Color),
+                Color side = Color::white());
 
     std::vector<std::unique_ptr<Texture2D>> textures_;
     std::map<std::string, Sprite> icons_;
+    std::map<std::string, Sprite> sideIcons_;
 };
 
 }  // namespace regolith

@@ -2,9 +2,14 @@
 
 #include <array>
 #include <cstring>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "content/BoxMesh.h"
 #include "content/EquipmentTemplates.h"
+#include "content/HealthBarLook.h"
+#include "content/UnitLooks.h"
 #include "content/WearerColour.h"
 #include "core/ObjectsController.h"
 #include "map/PrefubController.h"
@@ -27,37 +32,6 @@ namespace regolith {
 
 namespace {
 
-// Adds axis-aligned boxes to a mesh, one submesh per material slot.
-class BoxBuilder {
-public:
-    explicit BoxBuilder(Mesh& mesh) : mesh_(mesh) { mesh_.Clear(); }
-    ~BoxBuilder() {
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            mesh_.SetTriangles(slots_[i], static_cast<int>(i));
-        }
-        mesh_.RecalculateNormals();
-        mesh_.RecalculateBounds();
-        mesh_.MarkModified();
-    }
-    BoxBuilder(const BoxBuilder&) = delete;
-    BoxBuilder& operator=(const BoxBuilder&) = delete;
-
-    // A box standing on `base` (centre of its bottom face).
-    BoxBuilder& Box(Vector3 base, Vector3 size, int slot) {
-        if (slots_.size() <= static_cast<std::size_t>(slot)) {
-            slots_.resize(static_cast<std::size_t>(slot) + 1);
-        }
-        AppendBox(mesh_, slots_[static_cast<std::size_t>(slot)],
-                  {base.x - size.x * 0.5f, base.y, base.z - size.z * 0.5f},
-                  {base.x + size.x * 0.5f, base.y + size.y, base.z + size.z * 0.5f});
-        return *this;
-    }
-
-private:
-    Mesh& mesh_;
-    std::vector<std::vector<int>> slots_;
-};
-
 struct Kind {
     const char* field;
     const char* name;
@@ -66,6 +40,7 @@ struct Kind {
     BasicUnit::UnitWeaponType weaponType;
     bool isCivilian;
     int mesh;  // 0 soldier, 1 tank, 2 turret, 3 animal
+    Race race;
 };
 
 using N = BasicUnit::UnitName;
@@ -73,28 +48,32 @@ using T = BasicUnit::UnitType;
 using W = BasicUnit::UnitWeaponType;
 
 constexpr Kind kKinds[] = {
-    {"humanPistolManPrefub", "humanPistolMan", N::humanPistol, T::unit, W::range, false, 0},
-    {"humanShootGunManPrefub", "humanShootGunMan", N::humanShootgun, T::unit, W::range, false, 0},
-    {"humanSniperManPrefub", "humanSniperMan", N::humanSniper, T::unit, W::range, false, 0},
-    {"humanBazookaManPrefub", "humanBazookaMan", N::humanBazzoka, T::unit, W::range, false, 0},
-    {"humanTankPrefub", "humanTank", N::humanTank, T::tank, W::range, false, 1},
-    {"humanEngneerPrefub", "humanEngineer", N::humanEngineer, T::unit, W::engeneer, true, 0},
-    {"humanGunTurret", "humanGunTurret", N::humanPistol, T::turret, W::range, false, 2},
-    {"alienRiflePrefub", "alienRifle", N::alienRifle, T::unit, W::range, false, 0},
-    {"alienBlasterPrefub", "alienBlaster", N::alienBlaster, T::unit, W::range, false, 0},
-    {"alienRailGunPrefub", "alienRailGun", N::alienRailgun, T::unit, W::range, false, 0},
-    {"alienBazzookaPrefub", "alienBazooka", N::alienBazzoka, T::unit, W::range, false, 0},
-    {"alienHoverTankPrefub", "alienHoverTank", N::alienHoverTank, T::tank, W::range, false, 1},
-    {"alienEngineerPrefub", "alienEngineer", N::alienEngeneer, T::unit, W::engeneer, true, 0},
-    {"aliensGunTurret", "alienGunTurret", N::alienRifle, T::turret, W::range, false, 2},
-    {"zombieScorpionPrefub", "zombieMiniScorpion", N::zombieMiniScorpion, T::unit, W::melee, false, 3},
-    {"zombieMouthPrefub", "zombieMouth", N::zombieMounth, T::unit, W::range, false, 0},
-    {"zombieBombPrefub", "zombieBomb", N::zombieBomb, T::unit, W::melee, false, 0},
-    {"zombieGigantPrefub", "zombieGigant", N::zombieGigant, T::unit, W::melee, false, 0},
-    {"mutantTankPrefub", "mutantTank", N::mutantTank, T::tank, W::range, false, 1},
-    {"zombieEngeneerPrefub", "zombieEngineer", N::zombieEngeneer, T::unit, W::engeneer, true, 0},
-    {"zombieGunTurret", "zombieGunTurret", N::zombieScorpionShoot, T::turret, W::range, false, 2},
-    {"neutralBullPrefub", "neutralBull", N::neutralBull, T::unit, W::melee, false, 3},
+    {"humanPistolManPrefub", "humanPistolMan", N::humanPistol, T::unit, W::range, false, 0, Race::humans},
+    {"humanShootGunManPrefub", "humanShootGunMan", N::humanShootgun, T::unit, W::range, false, 0,
+     Race::humans},
+    {"humanSniperManPrefub", "humanSniperMan", N::humanSniper, T::unit, W::range, false, 0, Race::humans},
+    {"humanBazookaManPrefub", "humanBazookaMan", N::humanBazzoka, T::unit, W::range, false, 0, Race::humans},
+    {"humanTankPrefub", "humanTank", N::humanTank, T::tank, W::range, false, 1, Race::humans},
+    {"humanEngneerPrefub", "humanEngineer", N::humanEngineer, T::unit, W::engeneer, true, 0, Race::humans},
+    {"humanGunTurret", "humanGunTurret", N::humanPistol, T::turret, W::range, false, 2, Race::humans},
+    {"alienRiflePrefub", "alienRifle", N::alienRifle, T::unit, W::range, false, 0, Race::aliens},
+    {"alienBlasterPrefub", "alienBlaster", N::alienBlaster, T::unit, W::range, false, 0, Race::aliens},
+    {"alienRailGunPrefub", "alienRailGun", N::alienRailgun, T::unit, W::range, false, 0, Race::aliens},
+    {"alienBazzookaPrefub", "alienBazooka", N::alienBazzoka, T::unit, W::range, false, 0, Race::aliens},
+    {"alienHoverTankPrefub", "alienHoverTank", N::alienHoverTank, T::tank, W::range, false, 1, Race::aliens},
+    {"alienEngineerPrefub", "alienEngineer", N::alienEngeneer, T::unit, W::engeneer, true, 0, Race::aliens},
+    {"aliensGunTurret", "alienGunTurret", N::alienRifle, T::turret, W::range, false, 2, Race::aliens},
+    {"zombieScorpionPrefub", "zombieMiniScorpion", N::zombieMiniScorpion, T::unit, W::melee, false, 3,
+     Race::mutants},
+    {"zombieMouthPrefub", "zombieMouth", N::zombieMounth, T::unit, W::range, false, 0, Race::mutants},
+    {"zombieBombPrefub", "zombieBomb", N::zombieBomb, T::unit, W::melee, false, 0, Race::mutants},
+    {"zombieGigantPrefub", "zombieGigant", N::zombieGigant, T::unit, W::melee, false, 0, Race::mutants},
+    {"mutantTankPrefub", "mutantTank", N::mutantTank, T::tank, W::range, false, 1, Race::mutants},
+    {"zombieEngeneerPrefub", "zombieEngineer", N::zombieEngeneer, T::unit, W::engeneer, true, 0,
+     Race::mutants},
+    {"zombieGunTurret", "zombieGunTurret", N::zombieScorpionShoot, T::turret, W::range, false, 2,
+     Race::mutants},
+    {"neutralBullPrefub", "neutralBull", N::neutralBull, T::unit, W::melee, false, 3, Race::neutral},
 };
 
 BasicUnit& AddUnitComponent(GameObject& o, const Kind& k) {
@@ -134,69 +113,36 @@ void UnitTemplates::MakeUnits() {
     weapons_ = std::make_unique<WeaponTemplates>(main, dark);
     const WeaponTemplates* weapons = weapons_.get();
 
-    // Slot 0 takes the faction colour; forward is +z. The renderers a unit recolours hold only
-    // that slot, and the dark parts sit on renderers of their own linking the shared material, so
-    // a side's units draw in a few batches however many there are.
-    enum Shape : std::size_t { kSoldier, kTank, kTurret, kBeast, kShapes };
+    // Slot 0 takes the faction colour. The renderers a unit recolours hold only that slot, and the
+    // dark parts and the race's trim sit on renderers of their own linking shared materials, so a
+    // side's units draw in a few batches however many there are.
+    constexpr std::size_t kRaces = 4;
+    constexpr std::size_t kShapes = 4;
     struct Look {
-        Mesh* rig;      // the recoloured model
-        Mesh* trim;     // its dark parts, or null
-        Mesh* standIn;  // the middle-distance stand-in
+        Mesh* rig = nullptr;      // the recoloured model
+        Mesh* dark = nullptr;     // its dark parts
+        Mesh* trim = nullptr;     // the race's mark on it
+        Mesh* standIn = nullptr;  // the middle-distance stand-in
     };
-    std::array<Look, kShapes> looks{};
-    for (Look& l : looks) {
-        l = {&NewMesh(), nullptr, &NewMesh()};
+    std::array<std::array<Look, kShapes>, kRaces> looks{};
+    std::array<Mesh*, kRaces> arrows{};
+    std::array<Material*, kRaces> trims{};
+    for (std::size_t r = 0; r < kRaces; ++r) {
+        const Race race = static_cast<Race>(r);
+        trims[r] = &NewMaterial("raceTrim" + std::to_string(r), UnitLooks::TrimColour(race));
+        arrows[r] = &NewMesh();
+        UnitLooks::Arrow(race, *arrows[r]);
     }
-    for (Shape shape : {kTank, kTurret, kBeast}) {
-        looks[shape].trim = &NewMesh();
-    }
-    // Soldiers: thighs and head; the worn body, boots, eyes and hat make the rest of the figure.
-    BoxBuilder(*looks[kSoldier].rig)
-        .Box({-0.14f, 0.28f, 0}, {0.2f, 0.36f, 0.26f}, 0)
-        .Box({0.14f, 0.28f, 0}, {0.2f, 0.36f, 0.26f}, 0)
-        .Box({0, 1.32f, 0}, {0.34f, 0.34f, 0.34f}, 0);
-    // Tanks: coloured hull and turret, wide dark tracks and hatch; the barrel is the weapon.
-    BoxBuilder(*looks[kTank].rig)
-        .Box({0, 0.12f, 0}, {0.95f, 0.42f, 1.6f}, 0)
-        .Box({0, 0.54f, -0.1f}, {0.8f, 0.38f, 0.85f}, 0);
-    BoxBuilder(*looks[kTank].trim)
-        .Box({-0.62f, 0, 0}, {0.36f, 0.42f, 1.8f}, 0)
-        .Box({0.62f, 0, 0}, {0.36f, 0.42f, 1.8f}, 0)
-        .Box({0, 0.92f, -0.25f}, {0.3f, 0.08f, 0.3f}, 0);
-    // Gun turrets: coloured neck on a dark footing; the turning head with its barrels is the gun.
-    BoxBuilder(*looks[kTurret].rig).Box({0, 0.3f, 0}, {0.45f, 0.35f, 0.45f}, 0);
-    BoxBuilder(*looks[kTurret].trim).Box({0, 0, 0}, {1.0f, 0.3f, 1.0f}, 0);
-    // Beasts: a long body and a head; four dark legs and a tail.
-    BoxBuilder(*looks[kBeast].rig)
-        .Box({0, 0.36f, 0}, {0.62f, 0.46f, 1.15f}, 0)
-        .Box({0, 0.5f, 0.68f}, {0.4f, 0.36f, 0.38f}, 0);
-    {
-        BoxBuilder legs(*looks[kBeast].trim);
-        for (float x : {-0.2f, 0.2f}) {
-            for (float z : {-0.32f, 0.32f}) {
-                legs.Box({x, 0, z}, {0.15f, 0.38f, 0.15f}, 0);
-            }
+    const auto lookOf = [this, &looks](Race race, int shape) -> Look {
+        Look& l = looks[static_cast<std::size_t>(race)][static_cast<std::size_t>(shape)];
+        if (l.rig == nullptr) {
+            l = {&NewMesh(), &NewMesh(), &NewMesh(), &NewMesh()};
+            const auto s = static_cast<UnitLooks::Shape>(shape);
+            UnitLooks::Model(race, s, *l.rig, *l.dark, *l.trim);
+            UnitLooks::StandIn(race, s, *l.standIn);
         }
-        legs.Box({0, 0.68f, -0.72f}, {0.08f, 0.08f, 0.32f}, 0);
-    }
-    // Stand-ins for the middle distance: each shape in two or three boxes, coloured above dark;
-    // the gun is the weapon's own model.
-    // Their colour is a shared link (see WearerColour), so the dark slot costs no copies.
-    BoxBuilder(*looks[kSoldier].standIn)
-        .Box({0, 0, 0}, {0.5f, 0.65f, 0.3f}, 1)
-        .Box({0, 0.65f, 0}, {0.8f, 0.65f, 0.42f}, 0)
-        .Box({0, 1.3f, 0}, {0.36f, 0.36f, 0.36f}, 0);
-    BoxBuilder(*looks[kTank].standIn)
-        .Box({0, 0, 0}, {1.6f, 0.42f, 1.8f}, 1)
-        .Box({0, 0.42f, 0}, {0.95f, 0.12f, 1.6f}, 0)
-        .Box({0, 0.54f, -0.1f}, {0.8f, 0.38f, 0.85f}, 0);
-    BoxBuilder(*looks[kTurret].standIn)
-        .Box({0, 0, 0}, {1.0f, 0.3f, 1.0f}, 1)
-        .Box({0, 0.3f, 0}, {0.5f, 0.35f, 0.5f}, 0);
-    BoxBuilder(*looks[kBeast].standIn)
-        .Box({0, 0, 0}, {0.55f, 0.38f, 0.8f}, 1)
-        .Box({0, 0.36f, 0}, {0.62f, 0.46f, 1.15f}, 0)
-        .Box({0, 0.5f, 0.68f}, {0.4f, 0.36f, 0.38f}, 0);
+        return l;
+    };
     // The ragdoll is the whole figure in one piece: thrown at death, it needs no worn pieces.
     Mesh* doll = &NewMesh();
     BoxBuilder(*doll)
@@ -206,24 +152,18 @@ void UnitTemplates::MakeUnits() {
         .Box({0, 1.18f, 0}, {0.82f, 0.14f, 0.44f}, 0)
         .Box({0, 1.32f, 0}, {0.34f, 0.34f, 0.34f}, 0);
 
-    // The far-view marker: a flat arrow along the unit's forward, above heads so armies read as
-    // streams of their side's colour; one mesh and one material per side for every unit.
-    Mesh* arrow = &NewMesh();
-    BoxBuilder(*arrow)
-        .Box({0, 2.2f, -0.8f}, {0.9f, 0.15f, 1.8f}, 0)
-        .Box({0, 2.2f, 0.3f}, {2.6f, 0.15f, 0.5f}, 0)
-        .Box({0, 2.2f, 0.8f}, {1.7f, 0.15f, 0.5f}, 0)
-        .Box({0, 2.2f, 1.3f}, {0.8f, 0.15f, 0.5f}, 0);
-
     equipment_ = std::make_unique<EquipmentTemplates>();
     const EquipmentTemplates* equipment = equipment_.get();
 
     for (const Kind& k : kKinds) {
-        const Look look = looks[static_cast<std::size_t>(k.mesh)];
+        const Look look = lookOf(k.race, k.mesh);
+        const HealthBarLook* bars = &bars_;
+        Mesh* arrow = arrows[static_cast<std::size_t>(k.race)];
+        Material* trimMaterial = trims[static_cast<std::size_t>(k.race)];
         Material* skin = k.unitName == N::neutralBull ? hide : main;
         const EquipmentTemplates::Outfit outfit = equipment->OutfitOf(k.unitName);
-        const Template& t =
-            NewTemplate(k.name, [k, look, doll, skin, dark, weapons, arrow, outfit](GameObject& o) {
+        const Template& t = NewTemplate(
+            k.name, [k, look, doll, skin, dark, trimMaterial, weapons, arrow, outfit, bars](GameObject& o) {
                 BasicUnit& u = AddUnitComponent(o, k);
                 u.unitName = k.unitName;
                 u.unitType = k.unitType;
@@ -260,10 +200,13 @@ void UnitTemplates::MakeUnits() {
                     renderer.SetSharedMaterials({skin});
                     u.mmr = &renderer;
                 }
-                if (look.trim != nullptr) {
-                    GameObject& trim = Child(body, "trim");
-                    trim.AddComponent<MeshFilter>(look.trim);
-                    trim.AddComponent<MeshRenderer>().SetSharedMaterials({dark});
+                for (auto [name, mesh, material] :
+                     {std::tuple{"trim", look.dark, dark}, std::tuple{"raceTrim", look.trim, trimMaterial}}) {
+                    if (!mesh->vertices.empty()) {
+                        GameObject& part = Child(body, name);
+                        part.AddComponent<MeshFilter>(mesh);
+                        part.AddComponent<MeshRenderer>().SetSharedMaterials({material});
+                    }
                 }
                 // The worn pieces hang on the rig, so they show and hide with it.
                 EquipmentTemplates::Dress(body, outfit);
@@ -271,12 +214,12 @@ void UnitTemplates::MakeUnits() {
                 GameObject& standIn = Child(model, "lodStandIn");
                 standIn.AddComponent<MeshFilter>(look.standIn);
                 auto& standInRenderer = standIn.AddComponent<MeshRenderer>();
-                standInRenderer.SetSharedMaterials({skin, dark});
+                standInRenderer.SetSharedMaterials({skin, dark, trimMaterial});
                 standIn.AddComponent<WearerColour>().target = &standInRenderer;
                 GameObject& marker = Child(model, "lodArrow");
                 auto& markerRenderer = marker.AddComponent<SkinnedMeshRenderer>();
                 markerRenderer.sharedMesh = arrow;
-                markerRenderer.SetSharedMaterials({skin});
+                markerRenderer.SetSharedMaterials({skin, trimMaterial});
                 u.lod_mr = &markerRenderer;
                 GameObject& weaponRoot = Child(model, "weaponRoot");
                 weaponRoot.transform().SetLocalPosition({0.2f, 0.6f, 0.2f});
@@ -288,6 +231,9 @@ void UnitTemplates::MakeUnits() {
                 camWeapon.transform().SetLocalPosition({0.25f, -0.3f, 0.5f});
                 u.weaponCamRoot = &camWeapon.transform();
                 weapons->Equip(o, u);
+                if (k.unitType == T::turret) {
+                    bars->Attach(o, u, 1.9f);
+                }
 
                 // Near: the model and its gun; middle: the stand-in and the gun, which shows where
                 // the unit aims and lies where it fell; far: the arrow alone. The gun's model hides,
@@ -309,20 +255,40 @@ void UnitTemplates::MakeUnits() {
         entries_.push_back({k.field, &t});
     }
 
-    Mesh* baseMesh = &NewMesh();
-    BoxBuilder(*baseMesh).Box({0, 0, 0}, {0.95f, 0.6f, 0.95f}, 1).Box({0, 0.6f, 0}, {0.7f, 0.35f, 0.7f}, 0);
-    for (const char* field : {"humanBasePrefub", "alienBasePrefub", "zombieBasePrefub"}) {
-        const Template& t = NewTemplate(field, [baseMesh, main, dark](GameObject& o) {
-            auto& base = o.AddComponent<UnitBase>();
-            base.source = &o.AddComponent<AudioSource>();
+    // A unit base, as its tool icon draws it: a house in the side's colour under a dark stepped
+    // roof, with a door, a band of the race's trim and a yellow pennant on a pole.
+    Material* ink = &NewMaterial("ink", Color(0.08f, 0.08f, 0.1f, 1.0f));
+    Material* pennant = &NewMaterial("pennant", Color(1.0f, 0.85f, 0.2f, 1.0f));
+    const HealthBarLook* bars = &bars_;
+    const std::pair<const char*, Race> bases[] = {{"humanBasePrefub", Race::humans},
+                                                  {"alienBasePrefub", Race::aliens},
+                                                  {"zombieBasePrefub", Race::mutants}};
+    for (auto [field, race] : bases) {
+        Mesh* baseMesh = &NewMesh();
+        BoxBuilder house(*baseMesh);
+        house.Box({0, 0.08f, 0}, {0.84f, 0.5f, 0.84f}, 0).Box({0, 0, 0}, {1.0f, 0.08f, 1.0f}, 1);
+        for (int step = 0; step < 4; ++step) {
+            const float side = 0.98f - 0.24f * static_cast<float>(step);
+            house.Box({0, 0.58f + 0.1f * static_cast<float>(step), 0}, {side, 0.1f, side}, 1);
+        }
+        house.Box({0, 0.08f, 0.42f}, {0.26f, 0.34f, 0.04f}, 2)
+            .Box({0, 0.46f, 0}, {0.88f, 0.07f, 0.88f}, 3)
+            .Box({0.38f, 0.58f, -0.38f}, {0.05f, 0.75f, 0.05f}, 1)
+            .Box({0.5f, 1.15f, -0.38f}, {0.2f, 0.16f, 0.03f}, 4);
+        Material* trim = trims[static_cast<std::size_t>(race)];
+        const Template& t =
+            NewTemplate(field, [baseMesh, main, dark, ink, trim, pennant, bars](GameObject& o) {
+                auto& base = o.AddComponent<UnitBase>();
+                base.source = &o.AddComponent<AudioSource>();
             base.source->spatialBlend = 1.0f;
-            o.AddComponent<BoxCollider>().size = {1.0f, 1.0f, 1.0f};
-            GameObject& body = Child(o, "model");
-            body.AddComponent<MeshFilter>(baseMesh);
-            auto& renderer = body.AddComponent<MeshRenderer>();
-            renderer.SetSharedMaterials({main, dark});
-            base.mmr = &renderer;
-        });
+                o.AddComponent<BoxCollider>().size = {1.0f, 1.0f, 1.0f};
+                GameObject& body = Child(o, "model");
+                body.AddComponent<MeshFilter>(baseMesh);
+                auto& renderer = body.AddComponent<MeshRenderer>();
+                renderer.SetSharedMaterials({main, dark, ink, trim, pennant});
+                base.mmr = &renderer;
+                bars->Attach(o, base, 1.7f);
+            });
         entries_.push_back({field, &t});
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ContentStore.h"
+#include "content/HealthBarLook.h"
 #include "content/WeaponTemplates.h"
 #include "platform/Component.h"
 #include "platform/Material.h"
@@ -53,6 +54,7 @@ private:
     void MakeUnits();
 
     std::vector<Entry> entries_;
+    HealthBarLook bars_;
     std::unique_ptr<WeaponTemplates> weapons_;
     std::unique_ptr<EquipmentTemplates> equipment_;
 };

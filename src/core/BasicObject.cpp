@@ -5,6 +5,7 @@
 #include "core/World.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
+#include "presentation/HealthBar.h"
 #include "units/Faction.h"
 
 namespace regolith {
@@ -40,7 +41,14 @@ void BasicObject::SetFactionColor(Faction* pFaction) {
         mmr->SetMaterials(Recoloured(mmr->materials(), mat));
     }
     if (lod_mr != nullptr) {
-        lod_mr->SetMaterial(mat);
+        // The far marker's first slot is the side; any further slot (the race's trim) stays.
+        std::vector<Material*> slots = lod_mr->sharedMaterials();
+        if (slots.empty()) {
+            slots.push_back(mat);
+        } else {
+            slots.front() = mat;
+        }
+        lod_mr->SetSharedMaterials(std::move(slots));
     }
     if (mr != nullptr && rdMr != nullptr) {
         // The ragdoll owns the copies both draw with: thrown off at death, it outlives the body.
@@ -58,8 +66,15 @@ void BasicObject::Die(bool /*flowNeed*/) {
     alive = false;
 }
 
+void BasicObject::ShowHealth() const {
+    if (healthBar != nullptr && startHp > 0.0f) {
+        healthBar->Show(hp / startHp);
+    }
+}
+
 void BasicObject::GetDamage(float damage, BasicUnit* /*attacker*/, Vector3 /*attackPoint*/) {
     hp -= damage;
+    ShowHealth();
     if (hp <= 0.0f) {
         Die(true);
     }

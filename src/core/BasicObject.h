@@ -11,6 +11,7 @@ namespace regolith {
 
 class BasicUnit;
 class Faction;
+class HealthBar;
 class Material;
 class MeshRenderer;
 class Renderer;
@@ -38,6 +39,8 @@ public:
     SkinnedMeshRenderer* rdMr = nullptr;
     MeshRenderer* mmr = nullptr;
     Renderer* weaponMr = nullptr;
+    // The bar that shows the hit points after a hit, on buildings; absent elsewhere.
+    HealthBar* healthBar = nullptr;
 
     // Takes the hub.
     void Awake() override;
@@ -47,6 +50,9 @@ public:
     virtual void SetFactionColor(Faction* pFaction);
     virtual void Die(bool flowNeed);
     virtual void GetDamage(float damage, BasicUnit* attacker, Vector3 attackPoint);
+
+    // Shows what is left of the hit points on the health bar, if the object carries one.
+    void ShowHealth() const;
 
     // Name of the material slots that take the faction colour.
     static constexpr const char* kFactionSlotName = "main (Instance)";

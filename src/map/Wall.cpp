@@ -24,7 +24,7 @@ void Wall::Start() {
         BlockNode(*objectNode);
     }
     if (world != nullptr && world->objectSettings != nullptr) {
-        hp = static_cast<float>(world->objectSettings->wallHp);
+        hp = startHp = static_cast<float>(world->objectSettings->wallHp);
     }
     if (world != nullptr && world->unitController != nullptr) {
         unitFactionAsset = world->unitController->GetFaction(factionName);

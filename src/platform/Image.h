@@ -19,6 +19,9 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Draws the sprite's rows as the element's columns (texture u along the element's height, v
+    // along its width), for pictures stored with the first index as the row.
+    bool transposed = false;
 
     float fillAmount() const { return fillAmount_; }
     // Kept within [0, 1].

@@ -177,6 +177,7 @@ void BasicUnit::GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackP
         return;
     }
     hp -= damage;
+    ShowHealth();
     if (world != nullptr && world->battleStats != nullptr && attackerUnit != nullptr) {
         world->battleStats->DamageDealt(attackerUnit->factionName, damage);
     }

@@ -418,9 +418,11 @@ TEST(MapObjectTemplatesTest, WallsWearTheirFactionColour) {
     EXPECT_EQ(wall.unitFactionAsset, blue);
     ASSERT_NE(wall.mmr, nullptr);
     const std::vector<Material*>& materials = wall.mmr->sharedMaterials();
-    ASSERT_EQ(materials.size(), 2u);
+    // Concrete, the owner's colour on the battlements, dark window slits.
+    ASSERT_EQ(materials.size(), 3u);
     EXPECT_EQ(materials[1], blue->factionMaterialColor);
     EXPECT_NE(materials[0], blue->factionMaterialColor);
+    EXPECT_NE(materials[2], blue->factionMaterialColor);
     EXPECT_EQ(wall.walltype, WallType::bigTower);
     EXPECT_FLOAT_EQ(wall.hp, 80.0f);
 }

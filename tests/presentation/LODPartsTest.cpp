@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <set>
 #include <vector>
 
 #include "content/BattleSetup.h"
@@ -148,45 +149,62 @@ TEST_F(LODParts, EveryBandShowsOnePartOfEachOfTwoThousandUnitsInAsManyDrawsAsAFe
 
         // Eighteen times the units, the same draws.
         EXPECT_EQ(MeshDraws(), fewDraws[b]);
-        const BasicUnit& soldier = *units.front();
-        const LODItem& lod = *soldier.gameObject().GetComponent<LODItem>();
-        const Mesh* standIn = lod.lod1.front()->GetComponent<MeshFilter>()->sharedMesh;
-        const Mesh* arrow = soldier.lod_mr->sharedMesh;
+        // Each race draws its own soldier, stand-in and arrow; the units of one race share them.
+        std::set<const Mesh*> rigs, standIns, arrows;
         std::size_t soldiers = 0;
         for (const BasicUnit* unit : units) {
-            soldiers += unit->unitType == BasicUnit::UnitType::unit ? 1 : 0;
+            if (unit->unitType == BasicUnit::UnitType::unit) {
+                ++soldiers;
+                rigs.insert(unit->mr->sharedMesh);
+                standIns.insert(unit->gameObject()
+                                    .GetComponent<LODItem>()
+                                    ->lod1.front()
+                                    ->GetComponent<MeshFilter>()
+                                    ->sharedMesh);
+            }
+            arrows.insert(unit->lod_mr->sharedMesh);
         }
+        EXPECT_EQ(rigs.size(), 2u);
+        EXPECT_EQ(arrows.size(), 2u);
+        const auto drawn = [this](const std::set<const Mesh*>& meshes) {
+            std::size_t n = 0;
+            for (const Mesh* m : meshes) {
+                n += Drawn(m);
+            }
+            return n;
+        };
         if (band.state == LodState::lod0) {
-            EXPECT_EQ(Drawn(soldier.mr->sharedMesh), soldiers);
-            EXPECT_EQ(Drawn(arrow), 0u);
+            EXPECT_EQ(drawn(rigs), soldiers);
+            EXPECT_EQ(drawn(arrows), 0u);
         } else if (band.state == LodState::lod1) {
-            EXPECT_EQ(Drawn(standIn), soldiers);
-            EXPECT_EQ(Drawn(soldier.mr->sharedMesh), 0u);
+            EXPECT_EQ(drawn(standIns), soldiers);
+            EXPECT_EQ(drawn(rigs), 0u);
         } else {
-            EXPECT_EQ(Drawn(arrow), units.size());
-            EXPECT_EQ(Drawn(standIn), 0u);
+            EXPECT_EQ(drawn(arrows), units.size());
+            EXPECT_EQ(drawn(standIns), 0u);
         }
     }
 }
 
-// From far away the two armies are arrows of two colours, one draw each.
+// From far away the two armies are arrows of two colours, one draw each; the two races draw
+// arrows of their own outline, so that two sides of one colour still read apart.
 TEST_F(LODParts, FarArmiesAreArrowsInTheirSidesColours) {
     Place(10);
     Zoom(kBands[2]);
     MeshDraws();
-    const Mesh* arrow = units.front()->lod_mr->sharedMesh;
-    std::vector<const Material*> colours;
-    for (const InstanceBatch& b : list.opaqueBatches) {
-        if (b.mesh == arrow) {
-            colours.push_back(b.material);
-        }
-    }
-    ASSERT_EQ(colours.size(), 2u);
-    EXPECT_NE(colours[0], colours[1]);
-    for (const BasicUnit* unit : {units.front(), units.back()}) {
+    const BasicUnit& human = *units.front();
+    const BasicUnit& alien = *units.back();
+    EXPECT_NE(human.lod_mr->sharedMesh, alien.lod_mr->sharedMesh);
+    for (const BasicUnit* unit : {&human, &alien}) {
         ASSERT_NE(unit->unitFactionAsset, nullptr);
-        EXPECT_NE(std::find(colours.begin(), colours.end(), unit->unitFactionAsset->factionMaterialColor),
-                  colours.end());
+        std::vector<const Material*> colours;
+        for (const InstanceBatch& b : list.opaqueBatches) {
+            if (b.mesh == unit->lod_mr->sharedMesh && b.submesh == 0) {
+                colours.push_back(b.material);
+            }
+        }
+        ASSERT_EQ(colours.size(), 1u);
+        EXPECT_EQ(colours.front(), unit->unitFactionAsset->factionMaterialColor);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "platform/Collider.h"
 #include "platform/Material.h"
 #include "platform/Renderer.h"
+#include "platform/Transform.h"
+#include "presentation/HealthBar.h"
 #include "units/EngneerUnit.h"
 #include "units/NeutralUnit.h"
 #include "units/TurretUnit.h"
@@ -110,6 +112,56 @@ TEST(UnitTemplates, ABaseProducesTheSoldierOfItsDrawnButton) {
     EXPECT_EQ(u.unitFactionAsset, &blue);
     EXPECT_EQ(u.transform().position(), (Vector3{6.5f, 0.0f, 6.5f}));
     EXPECT_EQ(u.mr->sharedMaterials().front(), s.objects().blueColorMat);
+}
+
+// A building shows its health bar when it is hit, filled to what is left, and hides it again a few
+// seconds after the last hit.
+TEST(UnitTemplates, AHitBuildingShowsItsHealthForAWhile) {
+    UnitsScene s;
+    const PrefubController& p = *s.world().prefubController;
+    GameObject& fgo = s.scene().CreateGameObject("flag");
+    Flag& flag = fgo.AddComponent<Flag>();
+    flag.enabled = false;
+    const struct {
+        const char* what;
+        const Template* recipe;
+        Vector3 at;
+    } cases[] = {
+        {"tower", p.humanBigTower, {4.5f, 0.0f, 4.5f}},
+        {"wall", p.alienBigWallHorisontal, {8.5f, 0.0f, 4.5f}},
+        {"unit base", p.humanBasePrefub, {4.5f, 0.0f, 8.5f}},
+        {"gun turret", p.humanGunTurret, {8.5f, 0.0f, 8.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.recipe, nullptr);
+        GameObject& go = s.scene().Instantiate(*c.recipe, c.at, Quaternion::identity());
+        BasicObject* building = go.GetComponent<BasicObject>();
+        ASSERT_NE(building, nullptr);
+        building->factionName = FactionName::humansBlue;
+        if (auto* base = go.GetComponent<UnitBase>()) {
+            base->ownerFlag = &flag;
+        }
+        s.game.Frames(1);
+        ASSERT_NE(building->healthBar, nullptr);
+        const HealthBar& bar = *building->healthBar;
+        ASSERT_NE(bar.bar, nullptr);
+        EXPECT_FALSE(bar.bar->activeSelf()) << "a whole building shows no bar";
+        ASSERT_GT(building->startHp, 0.0f);
+        building->GetDamage(building->startHp * 0.25f, nullptr, c.at);
+        EXPECT_TRUE(bar.bar->activeSelf());
+        EXPECT_FLOAT_EQ(bar.fraction(), 0.75f);
+        EXPECT_FLOAT_EQ(bar.fill->localScale().x, 0.75f);
+        s.game.Seconds(HealthBar::kShowSeconds * 0.5f);
+        building->GetDamage(building->startHp * 0.5f, nullptr, c.at);
+        EXPECT_FLOAT_EQ(bar.fraction(), 0.25f);
+        // The second hit restarts the time: still shown past the first hit's time.
+        s.game.Seconds(HealthBar::kShowSeconds * 0.75f);
+        EXPECT_TRUE(bar.bar->activeSelf());
+        s.game.Seconds(HealthBar::kShowSeconds * 0.5f);
+        EXPECT_FALSE(bar.bar->activeSelf());
+        EXPECT_TRUE(building->alive);
+    }
 }
 
 }  // namespace

@@ -576,8 +576,10 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
         }
         const Rect uv = SpriteUv(image.sprite);
         const auto uvAt = [&](Vector2 p) {
-            return Vector2{uv.x + (p.x - rect.x) / std::max(rect.width, 1e-6f) * uv.width,
-                           uv.y + (p.y - rect.y) / std::max(rect.height, 1e-6f) * uv.height};
+            const float across = (p.x - rect.x) / std::max(rect.width, 1e-6f);
+            const float up = (p.y - rect.y) / std::max(rect.height, 1e-6f);
+            return image.transposed ? Vector2{uv.x + up * uv.width, uv.y + across * uv.height}
+                                    : Vector2{uv.x + across * uv.width, uv.y + up * uv.height};
         };
         const auto vertex = [&](Vector2 p) {
             const Vector2 t = uvAt(p);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "content/BoxMesh.h"
 #include "content/ParticleBurst.h"
 #include "godpowers/skills/FallingGodSkills.h"
 #include "godpowers/skills/FloorGodSkills.h"
@@ -18,6 +21,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
+#include "presentation/BlastFx.h"
 #include "presentation/VFXController.h"
 #include "units/effects/BasicFx.h"
 
@@ -221,6 +225,62 @@ void GodSkillTemplates::MakeFloor() {
 }
 
 void GodSkillTemplates::MakeImpacts() {
+    // The big blasts' flash, shock ring and smoke: a dome of stacked octagons for the flash and
+    // each puff, a flat band of segments for the ring (radius 1; the effect scales them).
+    Mesh* dome = &NewMesh("blastDome");
+    {
+        BoxBuilder b(*dome);
+        for (int layer = 0; layer < 3; ++layer) {
+            const float r = 0.5f * std::cos(0.45f * static_cast<float>(layer));
+            std::vector<Vector2> octagon;
+            for (int k = 0; k < 8; ++k) {
+                const float a = 0.3927f + 0.7854f * static_cast<float>(k);
+                octagon.push_back({r * std::cos(a), r * std::sin(a)});
+            }
+            b.Slab(octagon, 0.22f * static_cast<float>(layer), 0.22f * static_cast<float>(layer + 1), 0);
+        }
+    }
+    Mesh* band = &NewMesh("blastRing");
+    {
+        BoxBuilder b(*band);
+        constexpr int kSegments = 32;
+        for (int k = 0; k < kSegments; ++k) {
+            const float a0 = 6.2832f * static_cast<float>(k) / kSegments;
+            const float a1 = 6.2832f * static_cast<float>(k + 1) / kSegments;
+            b.Slab({{0.86f * std::cos(a0), 0.86f * std::sin(a0)},
+                    {std::cos(a0), std::sin(a0)},
+                    {std::cos(a1), std::sin(a1)},
+                    {0.86f * std::cos(a1), 0.86f * std::sin(a1)}},
+                   0.0f, 0.25f, 0);
+        }
+    }
+    Material* flashMaterial = &NewMaterial("blastFlash", Color{1.0f, 0.97f, 0.82f, 0.85f});
+    Material* ringMaterial = &NewMaterial("blastRing", Color{1.0f, 0.9f, 0.7f, 0.7f});
+    Material* smokeMaterial = &NewMaterial("blastSmoke", Color{0.3f, 0.28f, 0.26f, 0.85f});
+    const auto blast = [this, dome, band, flashMaterial, ringMaterial, smokeMaterial](
+                           const char* name, float size, float shake, float life, int puffs) {
+        return &NewTemplate(name, [=](GameObject& o) {
+            auto& fx = o.AddComponent<BlastFx>();
+            fx.size = size;
+            fx.shake = shake;
+            fx.lifeTime = life;
+            const auto part = [&o](const char* partName, Mesh* mesh, Material* material) {
+                GameObject& p = Child(o, partName);
+                p.AddComponent<MeshFilter>(mesh);
+                p.AddComponent<MeshRenderer>().SetSharedMaterials({material});
+                return &p.transform();
+            };
+            fx.flash = part("flash", dome, flashMaterial);
+            fx.ring = part("shockRing", band, ringMaterial);
+            for (int i = 0; i < puffs; ++i) {
+                fx.puffs.push_back(part("smoke", dome, smokeMaterial));
+            }
+        });
+    };
+    const Template* nukeBlast = blast("nukeBlastFx", 1.0f, 0.9f, 4.5f, 12);
+    const Template* rocketBlast = blast("rocketBlastFx", 0.3f, 0.25f, 2.0f, 5);
+    const Template* meteorBlast = blast("meteorBlastFx", 0.4f, 0.35f, 2.2f, 6);
+
     struct Kind {
         const char* name;
         const Template* PrefubController::*field;
@@ -229,14 +289,15 @@ void GodSkillTemplates::MakeImpacts() {
         float speed;
         float size;
         std::function<BasicImpact&(GameObject&)> add;
+        const Template* blastFx = nullptr;
     };
     const Kind kinds[] = {
         {"rocketSkillImpactPrefub", &PrefubController::rocketSkillImpactPrefub, kFire, 60, 5.0f, 0.8f,
-         [](GameObject& o) -> BasicImpact& { return o.AddComponent<RocketSkillImpact>(); }},
+         [](GameObject& o) -> BasicImpact& { return o.AddComponent<RocketSkillImpact>(); }, rocketBlast},
         {"meteorSkillImpactPrefub", &PrefubController::meteorSkillImpactPrefub, kRock, 60, 5.0f, 0.9f,
-         [](GameObject& o) -> BasicImpact& { return o.AddComponent<MeteorSkillImpact>(); }},
+         [](GameObject& o) -> BasicImpact& { return o.AddComponent<MeteorSkillImpact>(); }, meteorBlast},
         {"nukeRocketSkillImpactPrefub", &PrefubController::nukeRocketSkillImpactPrefub, kNuke, 200, 10.0f,
-         1.6f, [](GameObject& o) -> BasicImpact& { return o.AddComponent<NukeSkillImpact>(); }},
+         1.6f, [](GameObject& o) -> BasicImpact& { return o.AddComponent<NukeSkillImpact>(); }, nukeBlast},
         {"dinomiteSkillImpactPrefub", &PrefubController::dinomiteSkillImpactPrefub, kFire, 50, 5.0f, 0.7f,
          [](GameObject& o) -> BasicImpact& { return o.AddComponent<DinamiteSkillImpact>(); }},
         {"fitilBombSkillImpactPrefub", &PrefubController::fitilBombSkillImpactPrefub, kFire, 50, 5.0f, 0.7f,
@@ -263,6 +324,7 @@ void GodSkillTemplates::MakeImpacts() {
             BasicImpact& impact = k.add(o);
             impact.factionName = FactionName::skill;
             impact.ps = &AddBurst(o, m, k.color, 0.2f, k.count, 0.8f, k.speed, k.size, false);
+            impact.blastFx = k.blastFx;
         });
         entries_.push_back({k.field, &t});
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <future>
 #include <thread>
@@ -129,14 +130,30 @@ void GodSkills(std::vector<Recipe>& r) {
                                        .seed = 20});
                  }});
     r.push_back({"nukeSound", [] { return Whistle(2.8f, 2400.0f, 400.0f, 21); }});
+    // The nuke leads with its blast: a bright crack driven into saturation, so that its first
+    // half second is as full as a clip can be, over the long low rumble.
     r.push_back({"nukeImpactSound", [] {
-                     return Explosion({.seconds = 4.5f,
-                                       .tau = 1.4f,
-                                       .brightness = 3500.0f,
-                                       .thumpHz = 45.0f,
-                                       .thumpGain = 1.2f,
-                                       .crackle = 0.003f,
-                                       .seed = 22});
+                     Buffer crack = Explosion({.seconds = 1.2f,
+                                               .tau = 0.5f,
+                                               .brightness = 9000.0f,
+                                               .thumpHz = 70.0f,
+                                               .thumpGain = 0.8f,
+                                               .crackle = 0.012f,
+                                               .seed = 23});
+                     constexpr float kDrive = 8.0f;
+                     for (float& v : crack) {
+                         v = std::tanh(kDrive * v) / std::tanh(kDrive);
+                     }
+                     return Layered({{std::move(crack), 0.0f, 1.0f},
+                                     {Explosion({.seconds = 4.5f,
+                                                 .tau = 1.4f,
+                                                 .brightness = 3500.0f,
+                                                 .thumpHz = 45.0f,
+                                                 .thumpGain = 1.2f,
+                                                 .crackle = 0.003f,
+                                                 .seed = 22}),
+                                      0.0f, 0.4f}},
+                                    0.95f);
                  }});
 }
 

@@ -1,12 +1,15 @@
 #include "platform/ShakeTweens.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/RandomBits.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 #include "platform/TweenManager.h"
@@ -19,17 +22,20 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 
-// Offsets from the rest position, one per jolt, the last one zero.
-std::vector<Vector3> Jolts(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+using Draw = std::function<float(float, float)>;
+
+// Offsets from the rest position, one per jolt, the last one zero; `range` draws the turns.
+std::vector<Vector3> Jolts(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
+                           const Draw& range) {
     const int count = std::max(2, int(std::lround(float(std::max(vibrato, 1)) * std::max(duration, 0.0f))));
     std::vector<Vector3> jolts;
     jolts.reserve(std::size_t(count));
     randomness = std::clamp(randomness, 0.0f, 180.0f);
-    float angle = Random::Range(0.0f, 360.0f);
+    float angle = range(0.0f, 360.0f);
     for (int i = 0; i < count - 1; ++i) {
         const float left = fadeOut ? float(count - 1 - i) / float(count - 1) : 1.0f;
         if (i > 0) {
-            angle = angle - 180.0f + Random::Range(-randomness, randomness);
+            angle = angle - 180.0f + range(-randomness, randomness);
         }
         const float a = angle * kDegToRad;
         // The flat direction covers x and y; depth, if asked for, swings with the first axis.
@@ -40,19 +46,17 @@ std::vector<Vector3> Jolts(float duration, Vector3 strength, int vibrato, float 
     return jolts;
 }
 
-}  // namespace
-
-Tween ShakePosition(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
-                    bool snapping, bool fadeOut) {
+Tween Shake(Transform& target, float duration, Vector3 strength, int vibrato, float randomness, bool snapping,
+            bool fadeOut, Draw range) {
     Transform* t = &target;
     return target.gameObject()
         .scene()
         .tweens()
         .Add(&target, &target.gameObject(), duration,
-             [t, duration, strength, vibrato, randomness, snapping, fadeOut]() {
+             [t, duration, strength, vibrato, randomness, snapping, fadeOut, range]() {
                  const Vector3 rest = t->localPosition();
                  auto jolts = std::make_shared<std::vector<Vector3>>(
-                     Jolts(duration, strength, vibrato, randomness, fadeOut));
+                     Jolts(duration, strength, vibrato, randomness, fadeOut, range));
                  return TweenManager::Applier([t, rest, jolts, snapping](float e) {
                      // From rest to the first jolt, then jolt to jolt, back at rest at the end.
                      const float along = std::clamp(e, 0.0f, 1.0f) * float(jolts->size());
@@ -68,6 +72,29 @@ Tween ShakePosition(Transform& target, float duration, Vector3 strength, int vib
                  });
              })
         .SetEase(Ease::Linear);
+}
+
+}  // namespace
+
+Tween ShakePosition(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
+                    bool snapping, bool fadeOut) {
+    return Shake(target, duration, strength, vibrato, randomness, snapping, fadeOut,
+                 [](float lo, float hi) { return Random::Range(lo, hi); });
+}
+
+Tween ShakePosition(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
+                    bool snapping, bool fadeOut, std::uint64_t seed) {
+    auto state = std::make_shared<std::array<std::uint64_t, 2>>();
+    std::uint64_t bits[2];
+    RandomBits::Seed(bits, seed);
+    *state = {bits[0], bits[1]};
+    return Shake(target, duration, strength, vibrato, randomness, snapping, fadeOut,
+                 [state](float lo, float hi) {
+                     std::uint64_t s[2] = {(*state)[0], (*state)[1]};
+                     const float unit = float(RandomBits::Next(s) >> 40) / float(1ull << 24);
+                     *state = {s[0], s[1]};
+                     return lo + (hi - lo) * unit;
+                 });
 }
 
 }  // namespace Tweens

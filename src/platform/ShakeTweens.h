@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Tween.h"
 #include "platform/Vector.h"
 
@@ -17,6 +19,10 @@ namespace Tweens {
 // engine's random generator.
 Tween ShakePosition(Transform& target, float duration, Vector3 strength, int vibrato = 10,
                     float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
+// The same shake with its jolts drawn from a generator of its own seeded by `seed`, for effects
+// that must leave the engine's generator (and so a replayed game) untouched.
+Tween ShakePosition(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
+                    bool snapping, bool fadeOut, std::uint64_t seed);
 
 }  // namespace Tweens
 

@@ -132,6 +132,31 @@ TEST_F(TypeAndShakeTest, ASnappedShakeWithoutFadeStaysOnWholeUnitsAtFullStrength
     }
 }
 
+// A seeded shake draws its jolts from a generator of its own: the engine's stays where it was, the
+// same seed shakes the same way, and another seed another way.
+TEST_F(TypeAndShakeTest, ASeededShakeLeavesTheEngineGeneratorAlone) {
+    const auto shake = [this](bool seeded, std::uint64_t seed) {
+        Transform& t = scene.CreateGameObject("t").transform();
+        if (seeded) {
+            Tweens::ShakePosition(t, 0.5f, {3.0f, 3.0f, 0.0f}, 10, 90.0f, false, true, seed);
+        } else {
+            Tweens::ShakePosition(t, 0.5f, {3.0f, 3.0f, 0.0f}, 10, 90.0f, false, true);
+        }
+        Run(1, 0.1f);
+        return t.localPosition();
+    };
+    Random::InitState(5);
+    const float untouched = Random::value();
+    Random::InitState(5);
+    const Vector3 first = shake(true, 42);
+    EXPECT_EQ(Random::value(), untouched);
+    EXPECT_EQ(shake(true, 42), first);
+    EXPECT_NE(shake(true, 43), first);
+    Random::InitState(5);
+    shake(false, 0);
+    EXPECT_NE(Random::value(), untouched) << "the plain shake draws from the engine";
+}
+
 TEST_F(TypeAndShakeTest, TheOverlayTakesEveryTapWhileShownAndNoneWhenHidden) {
     GameObject& root = scene.CreateGameObject("Canvas");
     root.AddComponent<Canvas>();

@@ -109,6 +109,32 @@ TEST(SoundBankTest, FamiliesSoundLikeWhatTheyAre) {
     EXPECT_LT(of("uiClickSound").seconds, 0.1);
 }
 
+// Loudness of a clip's first half second, where a blast must hit hardest.
+double OpeningRms(const AudioClip& clip) {
+    const auto data = clip.data();
+    const std::size_t n = std::min(data.size(), std::size_t(SoundBank::sampleRate / 2));
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sum += double(data[i]) * double(data[i]);
+    }
+    return n == 0 ? 0.0 : std::sqrt(sum / double(n));
+}
+
+TEST(SoundBankTest, TheNukeLeadsWithItsBlastLouderThanAnyDeathCry) {
+    const SoundBank& bank = SoundBank::Shared();
+    const AudioClip* nuke = bank.Find("nukeImpactSound");
+    ASSERT_NE(nuke, nullptr);
+    int cries = 0;
+    for (const auto& clip : bank.clips()) {
+        if (clip->name.find("DieSounds") == std::string::npos) {
+            continue;
+        }
+        ++cries;
+        EXPECT_GT(OpeningRms(*nuke), 1.1 * OpeningRms(*clip)) << clip->name;
+    }
+    EXPECT_GE(cries, 6);
+}
+
 TEST(SoundBankTest, EveryFieldAndListOfTheLibraryIsFilled) {
     SoundLibrary library;
     EXPECT_EQ(SoundBank::Shared().WireInto(library), 0);

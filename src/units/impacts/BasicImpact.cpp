@@ -15,6 +15,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "presentation/VFXController.h"
 #include "units/BasicUnit.h"
 
 namespace regolith {
@@ -66,6 +67,10 @@ void BasicImpact::SetActive() {
     activeTime = activeTimeCONST;
     if (ps != nullptr) {
         ps->Play();
+    }
+    if (blastFx != nullptr && world != nullptr && world->vFXController != nullptr) {
+        const Vector3 p = transform().position();
+        world->vFXController->MakeVfx(blastFx, p.x, 0.0f, p.z);
     }
     MakeImpactSound();
     MakeDamage(withGroundDamage);

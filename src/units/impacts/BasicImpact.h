@@ -11,6 +11,7 @@ class BasicUnit;
 class Node;
 class ObjectsController;
 class ParticleSystem;
+struct Template;
 
 // Base of every pooled explosion: at its activation it damages the living units of any side within
 // its radius (its chunk and the neighbouring chunks), the map objects in the square of nodes around
@@ -25,6 +26,8 @@ public:
     float activeTimeCONST = 3.0f;
     ParticleSystem* ps = nullptr;
     AudioSource* source = nullptr;
+    // The flash, ring and smoke made at each activation, for the blasts that have them.
+    const Template* blastFx = nullptr;
     // Scratch list of the nodes to scorch.
     std::vector<Node*> paintNodes;
 

@@ -246,7 +246,7 @@ void UnitLooks::Arrow(Race race, Mesh& mesh) {
         case Race::aliens:  // a dart with a notched tail, a lime diamond at its heart
             b.Slab({{0.0f, 1.6f}, {-1.4f, -1.3f}, {0.0f, -0.5f}}, kLow, kHigh, 0)
                 .Slab({{0.0f, 1.6f}, {0.0f, -0.5f}, {1.4f, -1.3f}}, kLow, kHigh, 0)
-                .Slab({{0.0f, 0.85f}, {0.48f, 0.15f}, {0.0f, -0.45f}, {-0.48f, 0.15f}}, kHigh, kTrimTop, 1);
+                .Slab({{0.0f, 0.6f}, {0.32f, 0.1f}, {0.0f, -0.35f}, {-0.32f, 0.1f}}, kHigh, kTrimTop, 1);
             break;
         case Race::mutants:  // a broad blob with two black claws ahead and a black spot
             b.Slab({{-0.9f, -1.0f},

@@ -258,6 +258,7 @@ void UnitTemplates::MakeUnits() {
     // A unit base, as its tool icon draws it: a house in the side's colour under a dark stepped
     // roof, with a door, a band of the race's trim and a yellow pennant on a pole.
     Material* ink = &NewMaterial("ink", Color(0.08f, 0.08f, 0.1f, 1.0f));
+    Material* roof = &NewMaterial("roof", Color(0.36f, 0.37f, 0.42f, 1.0f));
     Material* pennant = &NewMaterial("pennant", Color(1.0f, 0.85f, 0.2f, 1.0f));
     const HealthBarLook* bars = &bars_;
     const std::pair<const char*, Race> bases[] = {{"humanBasePrefub", Race::humans},
@@ -266,18 +267,18 @@ void UnitTemplates::MakeUnits() {
     for (auto [field, race] : bases) {
         Mesh* baseMesh = &NewMesh();
         BoxBuilder house(*baseMesh);
-        house.Box({0, 0.08f, 0}, {0.84f, 0.5f, 0.84f}, 0).Box({0, 0, 0}, {1.0f, 0.08f, 1.0f}, 1);
+        house.Box({0, 0.08f, 0}, {0.9f, 0.7f, 0.9f}, 0).Box({0, 0, 0}, {1.04f, 0.08f, 1.04f}, 1);
         for (int step = 0; step < 4; ++step) {
-            const float side = 0.98f - 0.24f * static_cast<float>(step);
-            house.Box({0, 0.58f + 0.1f * static_cast<float>(step), 0}, {side, 0.1f, side}, 1);
+            const float side = 1.04f - 0.25f * static_cast<float>(step);
+            house.Box({0, 0.78f + 0.13f * static_cast<float>(step), 0}, {side, 0.13f, side}, 1);
         }
-        house.Box({0, 0.08f, 0.42f}, {0.26f, 0.34f, 0.04f}, 2)
-            .Box({0, 0.46f, 0}, {0.88f, 0.07f, 0.88f}, 3)
-            .Box({0.38f, 0.58f, -0.38f}, {0.05f, 0.75f, 0.05f}, 1)
-            .Box({0.5f, 1.15f, -0.38f}, {0.2f, 0.16f, 0.03f}, 4);
+        house.Box({0, 0.08f, 0.45f}, {0.3f, 0.45f, 0.04f}, 2)
+            .Box({0, 0.64f, 0}, {0.94f, 0.08f, 0.94f}, 3)
+            .Box({0.4f, 0.78f, -0.4f}, {0.06f, 0.9f, 0.06f}, 2)
+            .Box({0.54f, 1.48f, -0.4f}, {0.24f, 0.18f, 0.03f}, 4);
         Material* trim = trims[static_cast<std::size_t>(race)];
         const Template& t =
-            NewTemplate(field, [baseMesh, main, dark, ink, trim, pennant, bars](GameObject& o) {
+            NewTemplate(field, [baseMesh, main, roof, ink, trim, pennant, bars](GameObject& o) {
                 auto& base = o.AddComponent<UnitBase>();
                 base.source = &o.AddComponent<AudioSource>();
             base.source->spatialBlend = 1.0f;
@@ -285,9 +286,9 @@ void UnitTemplates::MakeUnits() {
                 GameObject& body = Child(o, "model");
                 body.AddComponent<MeshFilter>(baseMesh);
                 auto& renderer = body.AddComponent<MeshRenderer>();
-                renderer.SetSharedMaterials({main, dark, ink, trim, pennant});
+                renderer.SetSharedMaterials({main, roof, ink, trim, pennant});
                 base.mmr = &renderer;
-                bars->Attach(o, base, 1.7f);
+                bars->Attach(o, base, 2.0f);
             });
         entries_.push_back({field, &t});
     }

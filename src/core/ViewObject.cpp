@@ -6,12 +6,12 @@ namespace regolith {
 
 void ViewObject::OnBecameVisible() {
     isVisible = true;
-    Debug::Log("true");
+    Debug::LogDebug("true");
 }
 
 void ViewObject::OnBecameInvisible() {
     isVisible = false;
-    Debug::Log("false");
+    Debug::LogDebug("false");
 }
 
 }  // namespace regolith

@@ -163,7 +163,7 @@ void GodFinger::FingerOneTouch() {
     zZ = z;
     switch (fingerState) {
         case FingerState::empty:
-            Debug::Log("cord: " + std::to_string(x) + ":" + std::to_string(z));
+            Debug::LogDebug("cord: " + std::to_string(x) + ":" + std::to_string(z));
             break;
         case FingerState::unitSpawn:
             SpawnUnitAt(x, z);

@@ -23,6 +23,7 @@ struct LogState {
     std::vector<Subscriber> subscribers;
     std::uint64_t nextId = 1;
     bool echo = true;
+    bool debugLines = false;
     bool dispatching = false;
 };
 
@@ -55,6 +56,8 @@ const char* LogTypeName(LogType type) {
             return "Log";
         case LogType::Exception:
             return "Exception";
+        case LogType::Debug:
+            return "Debug";
     }
     return "Log";
 }
@@ -77,6 +80,9 @@ void LogSubscription::Unsubscribe() {
 
 void Debug::Write(LogType type, std::string_view text, std::string stack) {
     LogState& s = State();
+    if (type == LogType::Debug && !s.debugLines) {
+        return;
+    }
     const std::string message(text);
     if (s.echo || s.dispatching) {
         std::fprintf(stderr, "[%s] %s\n  %s\n", LogTypeName(type), message.c_str(), stack.c_str());
@@ -99,6 +105,12 @@ void Debug::Write(LogType type, std::string_view text, std::string stack) {
         }
     }
     s.dispatching = false;
+}
+
+void Debug::LogDebug(std::string_view text, SourceLocation where) {
+    if (State().debugLines) {
+        Write(LogType::Debug, text, Where(where));
+    }
 }
 
 void Debug::Log(std::string_view text, SourceLocation where) {
@@ -134,6 +146,14 @@ LogSubscription Debug::Subscribe(LogCallback callback) {
 
 void Debug::Unsubscribe(std::uint64_t id) {
     std::erase_if(State().subscribers, [id](const Subscriber& x) { return x.id == id; });
+}
+
+void Debug::SetDebugLinesShown(bool shown) {
+    State().debugLines = shown;
+}
+
+bool Debug::debugLinesShown() {
+    return State().debugLines;
 }
 
 void Debug::SetConsoleEcho(bool on) {

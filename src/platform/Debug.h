@@ -8,7 +8,9 @@
 
 namespace regolith {
 
-enum class LogType { Error, Assert, Warning, Log, Exception };
+// Debug is the developers' level: lines that help while working on the game and mean nothing in a
+// player's report.
+enum class LogType { Error, Assert, Warning, Log, Exception, Debug };
 
 const char* LogTypeName(LogType type);
 
@@ -45,9 +47,10 @@ private:
 };
 
 // The log. Every message goes to each subscriber with a short text of where it came from, and to
-// standard error unless that echo is switched off.
+// standard error unless that echo is switched off. Debug lines go nowhere unless asked for.
 class Debug {
 public:
+    static void LogDebug(std::string_view text, SourceLocation where = {});
     static void Log(std::string_view text, SourceLocation where = {});
     static void LogWarning(std::string_view text, SourceLocation where = {});
     static void LogError(std::string_view text, SourceLocation where = {});
@@ -60,6 +63,9 @@ public:
     // inside a subscriber reaches standard error only, so subscribers cannot loop.
     [[nodiscard]] static LogSubscription Subscribe(LogCallback callback);
     static void SetConsoleEcho(bool on);
+    // Whether debug lines reach standard error and the subscribers (the error report among them).
+    static void SetDebugLinesShown(bool shown);
+    static bool debugLinesShown();
     // The calling thread's stack, one frame a line, innermost first, skipping this call and
     // `skip` more; empty where the platform cannot walk the stack.
     static std::string CaptureStackTrace(int skip = 0);

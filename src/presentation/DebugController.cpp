@@ -71,6 +71,9 @@ void DebugController::Awake() {
 
 void DebugController::OnDestroy() {
     subscription_.Unsubscribe();
+    if (log) {
+        Debug::SetDebugLinesShown(false);
+    }
 }
 
 void DebugController::Update() {
@@ -123,6 +126,8 @@ void DebugController::SwitchQuickEngeneers() {
 
 void DebugController::SwitchLogShow() {
     log = !log;
+    // The developers' lines join the report file and the console while the log is shown.
+    Debug::SetDebugLinesShown(log);
     ShowSwitch(logButtonImage, log);
     if (logObj != nullptr) {
         logObj->SetActive(log);

@@ -64,8 +64,8 @@ void SaveMapObject(const BasicMapObject& object, NodeForSave& saved) {
                     const Flag::BuildConfig& config = flag->baseBuildConfigs[i];
                     saved.basesConfigs.push_back(config.id);
                     saved.basesConfigsCenters.push_back(config.buildingCenter);
-                    Debug::Log(std::to_string(i) + " " + std::to_string(config.id) + " " +
-                               CentreText(config.buildingCenter));
+                    Debug::LogDebug(std::to_string(i) + " " + std::to_string(config.id) + " " +
+                                    CentreText(config.buildingCenter));
                 }
             }
             break;

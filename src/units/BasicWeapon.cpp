@@ -62,7 +62,7 @@ void BasicWeapon::Start() {
     if (BasicUnit* owner = weaponOwner.get()) {
         factionName = owner->factionName;
     } else {
-        Debug::Log("weapon owner not set " + gameObject().name);
+        Debug::LogDebug("weapon owner not set " + gameObject().name);
     }
     GetWeaponSettings();
 }

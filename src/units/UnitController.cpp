@@ -259,7 +259,7 @@ Faction& UnitController::AddFaction(std::unique_ptr<Faction> pAsset) {
         // A replaced side must not linger in its race list either, or it would still be counted.
         Erase(RaceList(old->race), old);
         factionDict.erase(found);
-        Debug::Log("found new asset to replace... " + pAsset->assetIdString);
+        Debug::LogDebug("found new asset to replace... " + pAsset->assetIdString);
     }
     Faction& f = *pAsset;
     ownedFactions_.push_back(std::move(pAsset));

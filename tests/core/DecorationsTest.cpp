@@ -44,18 +44,25 @@ TEST(Rotators, TurnByTheirAmountEveryFrame) {
     Time::Reset();
 }
 
-TEST(ViewObject, FollowsVisibilityAndLogsIt) {
+TEST(ViewObject, FollowsVisibilityAndLogsItForDevelopers) {
     std::vector<std::string> lines;
-    LogSubscription subscription = Debug::Subscribe(
-        [&lines](const std::string& text, const std::string&, LogType) { lines.push_back(text); });
+    LogSubscription subscription =
+        Debug::Subscribe([&lines](const std::string& text, const std::string&, LogType type) {
+            lines.push_back(text);
+            EXPECT_EQ(type, LogType::Debug);
+        });
     Scene scene;
     GameObject& object = scene.CreateGameObject("Seen");
     auto& view = object.AddComponent<ViewObject>();
     scene.SetVisible(object, true);
     EXPECT_TRUE(view.isVisible);
+    EXPECT_TRUE(lines.empty()) << "a developer's line, left out unless asked for";
+    Debug::SetDebugLinesShown(true);
     scene.SetVisible(object, false);
-    EXPECT_FALSE(view.isVisible);
-    EXPECT_EQ(lines, (std::vector<std::string>{"true", "false"}));
+    scene.SetVisible(object, true);
+    Debug::SetDebugLinesShown(false);
+    EXPECT_TRUE(view.isVisible);
+    EXPECT_EQ(lines, (std::vector<std::string>{"false", "true"}));
 }
 
 }  // namespace

@@ -125,7 +125,9 @@ TEST(DebugController, WithTheLogOnAnExceptionPausesTheGameAndShowsItsKind) {
     GameConfig& config = s.game.gameConfig();
     Debug::LogError("not shown: the log is off");
     EXPECT_FALSE(config.pause);
+    EXPECT_FALSE(Debug::debugLinesShown());
     d.SwitchLogShow();
+    EXPECT_TRUE(Debug::debugLinesShown()) << "the shown log asks for the developers' lines";
     Debug::LogWarning("a warning is no reason to stop");
     EXPECT_FALSE(config.pause);
     EXPECT_EQ(d.logText->text, "");
@@ -139,6 +141,8 @@ TEST(DebugController, WithTheLogOnAnExceptionPausesTheGameAndShowsItsKind) {
         Debug::LogError("again");
     }
     EXPECT_EQ(d.myLogQueue.size(), DebugController::kMaxLogEntries) << "the newest entries stay";
+    d.SwitchLogShow();
+    EXPECT_FALSE(Debug::debugLinesShown());
 }
 
 TEST(DebugController, TheStressTestTriesAUnitASkillAndAWallEveryFifthOfASecond) {

@@ -89,6 +89,20 @@ TEST_F(LogHandlerTest, TheFirstErrorWritesTheDeviceHeaderThenEntryZero) {
     EXPECT_EQ(Report().find("Game Version: ", 1), std::string::npos) << "one header a run";
 }
 
+TEST_F(LogHandlerTest, DebugLinesStayOutOfTheReportUnlessAskedFor) {
+    LogHandler handler;
+    Debug::LogDebug("cord: 12:40");
+    Debug::Log("a line for the player's report");
+    Debug::SetDebugLinesShown(true);
+    Debug::LogDebug("asked for");
+    Debug::SetDebugLinesShown(false);
+    Debug::LogError("the reactor broke");
+    const std::string text = Report();
+    EXPECT_EQ(text.find("cord: 12:40"), std::string::npos);
+    EXPECT_NE(text.find("a line for the player's report"), std::string::npos);
+    EXPECT_NE(text.find("asked for"), std::string::npos);
+}
+
 TEST_F(LogHandlerTest, TheHundredAndSecondErrorLeavesTheFileAlone) {
     LogHandler handler;
     for (int i = 0; i < 101; ++i) {

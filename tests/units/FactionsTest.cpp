@@ -160,9 +160,16 @@ TEST(Factions, ReplacingAFactionDropsTheOldOneEverywhereAndLogs) {
     Faction& first = uc.AddFaction(make(FactionName::neutralUnitOrBuilding, Race::neutral));
     first.allFactionUnitsList.resize(2);
     std::string logged;
-    auto sub = Debug::Subscribe([&](const std::string& text, const std::string&, LogType) { logged = text; });
+    LogType kind = LogType::Log;
+    auto sub = Debug::Subscribe([&](const std::string& text, const std::string&, LogType type) {
+        logged = text;
+        kind = type;
+    });
+    Debug::SetDebugLinesShown(true);
     Faction& second = uc.AddFaction(make(FactionName::neutralUnitOrBuilding, Race::neutral));
+    Debug::SetDebugLinesShown(false);
     EXPECT_EQ(logged, "found new asset to replace... neutralUnitOrBuilding");
+    EXPECT_EQ(kind, LogType::Debug) << "a developer's line";
     ASSERT_EQ(uc.factionList.size(), 1u);
     EXPECT_EQ(uc.factionList[0], &second);
     EXPECT_EQ(uc.GetFaction(FactionName::neutralUnitOrBuilding), &second);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/BasicObject.h"
 #include "core/Enums.h"
 #include "platform/Vector.h"
-#include "core/BasicObject.h"
 
 namespace regolith {
 
@@ -49,6 +49,9 @@ public:
     void InstMove();
     void MakBuildFx();
     virtual void EraseObject() {}
+    // The kind the player sees it as, which saves and counts name it by (a crystal that plays as a
+    // resource stone is a crystal).
+    virtual MapObjectType ShownKind() const { return mapObjectType; }
 
     // The node under a world position, or null off the map (or without a grid).
     static Node* NodeAt(Vector3 position);

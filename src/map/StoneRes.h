@@ -12,6 +12,7 @@ public:
     void Start() override;
     void Die(bool flowNeed) override;
     void EraseObject() override;
+    MapObjectType ShownKind() const override { return crystal ? MapObjectType::cristall : mapObjectType; }
 
     // Made from a crystal template: it plays as a resource stone, but a save names it a crystal so
     // that a load puts the crystal back instead of an ore stone.

@@ -87,7 +87,7 @@ WorldStats WorldStats::Collect(const World& world) {
     }
     const Scene& scene = world.scene();
     for (const BasicMapObject* object : scene.FindObjectsOfType<BasicMapObject>()) {
-        ++stats.objectsByKind[KindKey(object->mapObjectType)];
+        ++stats.objectsByKind[KindKey(object->ShownKind())];
     }
     for (const BasicUnit* unit : scene.FindObjectsOfType<BasicUnit>()) {
         ++stats.unitsByFaction[std::string(FactionNameToText(unit->factionName))];

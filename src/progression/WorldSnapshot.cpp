@@ -11,7 +11,6 @@
 #include "map/NodeType.h"
 #include "map/PathFinding.h"
 #include "map/Stone.h"
-#include "map/StoneRes.h"
 #include "persistence/SaveSlotFiles.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
@@ -32,10 +31,7 @@ std::string CentreText(Vector3 v) {
 
 void SaveMapObject(const BasicMapObject& object, NodeForSave& saved) {
     saved.mo = 1;
-    saved.mot = ToSaved(object.mapObjectType);
-    if (const auto* res = dynamic_cast<const StoneRes*>(&object); res != nullptr && res->crystal) {
-        saved.mot = ToSaved(MapObjectType::cristall);
-    }
+    saved.mot = ToSaved(object.ShownKind());
     switch (object.mapObjectType) {
         case MapObjectType::stone:
             if (const auto* stone = dynamic_cast<const Stone*>(&object)) {

@@ -9,6 +9,8 @@
 #include "content/BoxMesh.h"
 #include "content/EquipmentTemplates.h"
 #include "content/HealthBarLook.h"
+#include "content/SlotLooks.h"
+#include "content/SlotOutfit.h"
 #include "content/UnitLooks.h"
 #include "content/WearerColour.h"
 #include "core/ObjectsController.h"
@@ -154,6 +156,8 @@ void UnitTemplates::MakeUnits() {
 
     equipment_ = std::make_unique<EquipmentTemplates>();
     const EquipmentTemplates* equipment = equipment_.get();
+    slotLooks_ = std::make_unique<SlotLooks>(*equipment);
+    SlotLooks* slotLooks = slotLooks_.get();
 
     for (const Kind& k : kKinds) {
         const Look look = lookOf(k.race, k.mesh);
@@ -163,7 +167,7 @@ void UnitTemplates::MakeUnits() {
         Material* skin = k.unitName == N::neutralBull ? hide : main;
         const EquipmentTemplates::Outfit outfit = equipment->OutfitOf(k.unitName);
         const Template& t = NewTemplate(
-            k.name, [k, look, doll, skin, dark, trimMaterial, weapons, arrow, outfit, bars](GameObject& o) {
+            k.name, [k, look, doll, skin, dark, trimMaterial, weapons, arrow, outfit, bars, slotLooks](GameObject& o) {
                 BasicUnit& u = AddUnitComponent(o, k);
                 u.unitName = k.unitName;
                 u.unitType = k.unitType;
@@ -210,6 +214,9 @@ void UnitTemplates::MakeUnits() {
                 }
                 // The worn pieces hang on the rig, so they show and hide with it.
                 EquipmentTemplates::Dress(body, outfit);
+                if (k.unitType == T::unit) {
+                    o.AddComponent<SlotOutfit>().looks = slotLooks;
+                }
 
                 GameObject& standIn = Child(model, "lodStandIn");
                 standIn.AddComponent<MeshFilter>(look.standIn);

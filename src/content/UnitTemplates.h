@@ -16,6 +16,7 @@
 namespace regolith {
 
 class EquipmentTemplates;
+class SlotLooks;
 class GameObject;
 class ObjectsController;
 class PrefubController;
@@ -57,6 +58,8 @@ private:
     HealthBarLook bars_;
     std::unique_ptr<WeaponTemplates> weapons_;
     std::unique_ptr<EquipmentTemplates> equipment_;
+    // What the shop's slots dress the soldiers in.
+    std::unique_ptr<SlotLooks> slotLooks_;
 };
 
 }  // namespace regolith

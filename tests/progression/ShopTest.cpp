@@ -47,6 +47,16 @@ ShopStuffButton* StuffButton(ShopController& shop, StuffCategoryButton kind, int
     return nullptr;
 }
 
+// Items that are bought, not given: the free ones are everybody's from the start.
+int PricedItems(const ShopController& shop) {
+    int priced = 0;
+    for (const std::vector<ShopItem>* list : shop.world->shopPrefubController->AllLists()) {
+        priced += int(std::count_if(list->begin(), list->end(),
+                                    [](const ShopItem& i) { return i.cointsPrice > 0 || i.rubiesPrice > 0; }));
+    }
+    return priced;
+}
+
 bool Open(const UiWindow* window) {
     return window != nullptr && window->ifShowed;
 }
@@ -88,9 +98,10 @@ TEST(Shop, ANewRecordShowsTwoSlotsOfEachSideWithSlotOneWearingItemOne) {
     EXPECT_FALSE(shop.humanUnits[1]->gameObject().activeSelf());
     EXPECT_EQ(shop.currentStuffCategory, StuffCategoryButton::body);
     EXPECT_EQ(shop.categoryTitleText->text, "Humans");
-    // Nothing owned yet: the counter starts at zero, not below.
+    // Nothing bought yet: the counter counts the items that have a price, none of them open.
+    EXPECT_EQ(shop.allItemsCount, PricedItems(shop));
+    EXPECT_GT(shop.allItemsCount, 20);
     EXPECT_EQ(shop.counterText->text, "0/" + std::to_string(shop.allItemsCount));
-    EXPECT_GT(shop.allItemsCount, 40);
 }
 
 TEST(Shop, AFigureWearsWhatItsFileSaysAndIdsOutsideTheListsReadAsThePlainItem) {
@@ -209,6 +220,7 @@ TEST(Shop, AnItemBoughtFromTheStripIsOwnedAndWorn) {
     s.Tap("SureBuyConfirmButton");
     EXPECT_EQ(s.config().energyCoint, 500 - price);
     EXPECT_EQ(s.data().hh, std::vector<std::int32_t>{2});
+    EXPECT_EQ(shop.counterText->text, "1/" + std::to_string(shop.allItemsCount)) << "the counter moves";
     EXPECT_TRUE(hat->isOpen);
     EXPECT_EQ(shop.currentUnit->unitData.hatId, 2);
     UnitData stored;

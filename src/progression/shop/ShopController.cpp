@@ -216,18 +216,27 @@ void ShopController::CountItems() {
     if (config == nullptr || catalogue == nullptr) {
         return;
     }
-    std::int32_t all = 0;
-    for (const std::vector<ShopItem>* list : catalogue->AllLists()) {
-        all += static_cast<std::int32_t>(list->size());
-    }
+    // Free items are everybody's from the start: the counter counts what was bought of the rest.
     GameConfig::GameConfigData data = config->gameConfigData;
-    std::int32_t owned = 0;
-    for (int key = 0; key < 16; ++key) {
-        owned += static_cast<std::int32_t>(OwnedList(data, static_cast<Key>(key))->size());
+    const std::vector<const std::vector<ShopItem>*> lists = catalogue->AllLists();
+    std::int32_t all = 0;
+    std::int32_t opened = 0;
+    for (std::size_t key = 0; key < lists.size(); ++key) {
+        const std::vector<std::int32_t>* owned = OwnedList(data, static_cast<Key>(key));
+        for (std::size_t id = 0; id < lists[key]->size(); ++id) {
+            const ShopItem& item = (*lists[key])[id];
+            if (item.cointsPrice <= 0 && item.rubiesPrice <= 0) {
+                continue;
+            }
+            ++all;
+            if (owned != nullptr &&
+                std::find(owned->begin(), owned->end(), std::int32_t(id)) != owned->end()) {
+                ++opened;
+            }
+        }
     }
-    allItemsCount = std::max(0, all - 4);
-    // A new record owns nothing: the counter starts at 0, never below.
-    openedItemsCount = std::clamp(owned - 4, 0, allItemsCount);
+    allItemsCount = all;
+    openedItemsCount = opened;
     SetText(counterText, std::to_string(openedItemsCount) + "/" + std::to_string(allItemsCount));
 }
 

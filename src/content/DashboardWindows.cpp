@@ -94,11 +94,6 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
                            kWindowSize, [&c] { c.HideGenerateMapWindow(); });
     {
         Transform& body = c.generateMapWindow->transform();
-        config.mapThemeImage = &ui.AddImage("MapThemeImage", kTop, {0.0f, -100.0f}, {280.0f, 60.0f}, &body);
-        config.mapThemeImage->raycastTarget = false;
-        config.violetThemeSprite = &sprites.violetTheme;
-        config.redThemeSprite = &sprites.redTheme;
-        config.UpdateMapThemeSprite(0);
         config.mapSizeText = &windows.AddStepper(
             "MapSize", "mapSizeTitle", body, {-10.0f, -170.0f}, [&config] { config.SetSmallerSizeMapList(); },
             [&config] { config.SetBigerSizeMapList(); });
@@ -144,8 +139,13 @@ void BuildDashboardWindows(Scene& scene, World& world, InterfaceBuilder& ui,
             mapButton.map = &list.maps[i];
             mapButton.mapImage = button.gameObject().GetComponent<Image>();
             button.onClick.AddListener([&mapButton] { mapButton.SetMapInfo(); });
-            ui.AddLocalizedLabel((base + "Name").c_str(), list.nameKeys[i].c_str(), {0.5f, 0.0f},
-                                 {0.0f, 20.0f}, {210.0f, 36.0f}, &button.transform(), 22);
+            // A dark band under the name keeps it legible on the light ground of any picture.
+            Image& band = ui.AddImage((base + "NameBand").c_str(), {0.5f, 0.0f}, {0.0f, 20.0f},
+                                      {220.0f, 40.0f}, &button.transform());
+            band.color = Color(0.05f, 0.06f, 0.1f, 0.75f);
+            band.raycastTarget = false;
+            ui.AddLocalizedLabel((base + "Name").c_str(), list.nameKeys[i].c_str(), kCentre, {0.0f, 0.0f},
+                                 {210.0f, 36.0f}, &band.transform(), 22);
         }
     }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/DebugIcons.h"
+#include "content/GameWindows.h"
 #include "content/InterfaceBuilder.h"
 #include "content/InterfaceSprites.h"
 #include "content/WindowBuilder.h"
@@ -14,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "presentation/DebugController.h"
+#include "presentation/SwitchCaption.h"
 #include "presentation/WindowsController.h"
 
 namespace regolith {
@@ -71,11 +73,13 @@ void BuildDebugWindow(WindowBuilder& windows, World& world, InterfaceBuilder& ui
         AddIcon(ui, base + "Icon", *s.icon, body, {x, -100.0f}, kIconSize);
         ui.AddLocalizedLabel((base + "Caption").c_str(), s.key, kTop, {x, -162.0f}, {180.0f, 34.0f}, &body,
                              20);
-        Button& button = windows.AddTextButton((base + "Button").c_str(), "onOff", body, {x, -210.0f},
-                                               {130.0f, 48.0f}, [debug, f = s.flip] { (debug->*f)(); }, 18);
+        Button& button =
+            windows.AddTextButton((base + "Button").c_str(), SwitchCaption::kOffKey, body, {x, -210.0f},
+                                  {130.0f, 48.0f}, [debug, f = s.flip] { (debug->*f)(); }, 18);
         Image* image = button.gameObject().GetComponent<Image>();
         image->sprite = debug->offBtnSprite;
         debug->*s.image = image;
+        AddSwitchCaption(button, sprites.onBtnSprite);
         x += 190.0f;
     }
 

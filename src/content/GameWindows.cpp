@@ -18,9 +18,12 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "presentation/LanguageMark.h"
 #include "presentation/LeaveGuard.h"
+#include "presentation/LocalizedTextItem.h"
 #include "presentation/LocalizedTextManager.h"
 #include "presentation/SoundLibrary.h"
+#include "presentation/SwitchCaption.h"
 #include "presentation/UIController.h"
 #include "presentation/WindowsController.h"
 #include "progression/SaveLoadController.h"
@@ -57,27 +60,42 @@ UiWindow& AddSureWindow(WindowBuilder& windows, const char* name, const char* te
 
 }  // namespace
 
+void AddSwitchCaption(Button& button, const Sprite& onSprite) {
+    auto& words = button.gameObject().AddComponent<SwitchCaption>();
+    words.switchImage = button.gameObject().GetComponent<Image>();
+    words.onSprite = &onSprite;
+    words.caption = button.transform().GetChild(0).gameObject().GetComponent<LocalizedTextItem>();
+}
+
 void AddLanguageRow(WindowBuilder& windows, World& world, Transform& parent, float y) {
     LocalizedTextManager* texts = world.localizedTextManager;
     if (texts == nullptr) {
         return;
     }
+    using Language = GameConfig::Language;
     struct LanguageButton {
         const char* name;
         const char* key;
+        Language language;
         void (LocalizedTextManager::*choose)();
     };
     const LanguageButton languages[] = {
-        {"LanguageEnButton", "langEnglish", &LocalizedTextManager::SetEnglishText},
-        {"LanguageRuButton", "langRussian", &LocalizedTextManager::SetRussianText},
-        {"LanguagePtButton", "langPortuguese", &LocalizedTextManager::SetPortugueseText},
-        {"LanguageTrButton", "langTurkish", &LocalizedTextManager::SetTurkishText},
-        {"LanguageEsButton", "langSpanish", &LocalizedTextManager::SetSpainText}};
+        {"LanguageEnButton", "langEnglish", Language::en, &LocalizedTextManager::SetEnglishText},
+        {"LanguageRuButton", "langRussian", Language::ru, &LocalizedTextManager::SetRussianText},
+        {"LanguagePtButton", "langPortuguese", Language::pt, &LocalizedTextManager::SetPortugueseText},
+        {"LanguageTrButton", "langTurkish", Language::tr, &LocalizedTextManager::SetTurkishText},
+        {"LanguageEsButton", "langSpanish", Language::es, &LocalizedTextManager::SetSpainText}};
     float x = -280.0f;
     for (const LanguageButton& l : languages) {
-        windows.AddTextButton(
+        Button& button = windows.AddTextButton(
             l.name, l.key, parent, {x, y}, {132.0f, 50.0f},
             [texts, choose = l.choose] { (texts->*choose)(); }, 20);
+        auto& mark = button.gameObject().AddComponent<LanguageMark>();
+        mark.language = l.language;
+        mark.frame = button.gameObject().GetComponent<Image>();
+        mark.markedSprite = &windows.sprites().onBtnSprite;
+        mark.plainSprite = mark.frame->sprite;
+        mark.label = button.transform().GetChild(0).gameObject().GetComponent<Text>();
         x += 140.0f;
     }
 }
@@ -103,12 +121,15 @@ void AddSlotList(WindowBuilder& windows, const char* name, Transform& body, std:
         const Vector2 at{i % 2 == 0 ? -175.0f : 175.0f, top - rowStep * float(i / 2)};
         Button& slot = windows.AddSignButton((base + "Button").c_str(), "", body, at, {330.0f, 84.0f},
                                              [choose, i] { choose(i); });
-        windows.ui().AddLocalizedLabel((base + "Caption").c_str(), "slotTitle", {0.5f, 0.5f}, {-20.0f, 18.0f},
-                                       {240.0f, 34.0f}, &slot.transform(), 22);
+        // The word and the number meet a space apart just right of the middle, as "Slot 1" reads.
         windows.ui()
-            .AddLabel((base + "Number").c_str(), {0.5f, 0.5f}, {120.0f, 18.0f}, {40.0f, 34.0f},
-                      &slot.transform(), 22)
-            .text = std::to_string(i + 1);
+            .AddLocalizedLabel((base + "Caption").c_str(), "slotTitle", {0.5f, 0.5f}, {-77.0f, 18.0f},
+                               {166.0f, 34.0f}, &slot.transform(), 22)
+            .alignment = TextAnchor::MiddleRight;
+        Text& number = windows.ui().AddLabel((base + "Number").c_str(), {0.5f, 0.5f}, {39.0f, 18.0f},
+                                             {50.0f, 34.0f}, &slot.transform(), 22);
+        number.text = std::to_string(i + 1);
+        number.alignment = TextAnchor::MiddleLeft;
         titles[i] = &windows.ui().AddLocalizedLabel((base + "Title").c_str(), "empty", {0.5f, 0.5f},
                                                     {0.0f, -18.0f}, {300.0f, 34.0f}, &slot.transform(), 20);
     }
@@ -180,12 +201,13 @@ void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const In
             ui.AddLocalizedLabel("BuildingTurretsTitle", "buildTurretsTitle", kTop, {120.0f, -230.0f},
                                  {170.0f, 44.0f}, &body, 22)
                 .alignment = TextAnchor::MiddleRight;
-            Button& turrets =
-                windows.AddTextButton("BuildingTurretsButton", "onOff", body, {270.0f, -230.0f},
-                                      {110.0f, 48.0f}, [objects] { objects->SwitchBuildingTurrets(); });
+            Button& turrets = windows.AddTextButton("BuildingTurretsButton", SwitchCaption::kOffKey, body,
+                                                    {270.0f, -230.0f}, {110.0f, 48.0f},
+                                                    [objects] { objects->SwitchBuildingTurrets(); });
             objects->buildingTurretsButtonImage = turrets.gameObject().GetComponent<Image>();
             objects->onBtnSprite = &sprites.onBtnSprite;
             objects->offBtnSprite = &sprites.offBtnSprite;
+            AddSwitchCaption(turrets, sprites.onBtnSprite);
         }
         if (CameraController* camera = world.cameraController) {
             camera->rotationSpeedText = &windows.AddStepper(

@@ -15,6 +15,9 @@ class World;
 // The windows of the game scene with their contents, and the buttons along the top that open them.
 void BuildGameWindows(Scene& scene, World& world, InterfaceBuilder& ui, const InterfaceSprites& sprites);
 
+// Shows "On" or "Off" on a text button whose picture is onSprite while it is on.
+void AddSwitchCaption(class Button& button, const struct Sprite& onSprite);
+
 // The five language buttons, each named in its own language, centred on a row of a window.
 void AddLanguageRow(class WindowBuilder& windows, World& world, class Transform& parent, float y);
 

@@ -36,6 +36,7 @@ InterfaceBuilder::InterfaceBuilder(Scene& scene) : scene_(scene) {
     root.AddComponent<Canvas>().referenceHeight = -BlindsController::kOpenHeight;
     root.AddComponent<RectTransform>().SetStretch();
     canvas_ = &root.transform();
+    defaultParent_ = canvas_;
 }
 
 Transform& InterfaceBuilder::AddBlindPanel() {
@@ -47,7 +48,7 @@ Transform& InterfaceBuilder::AddBlindPanel() {
 
 Text& InterfaceBuilder::AddLabel(const char* name, Vector2 anchor, Vector2 position, Vector2 size,
                                  Transform* parent, int fontSize) {
-    GameObject& object = scene_.CreateGameObject(name, parent != nullptr ? parent : canvas_);
+    GameObject& object = scene_.CreateGameObject(name, parent != nullptr ? parent : defaultParent_);
     Place(object, anchor, position, size);
     auto& text = object.AddComponent<Text>();
     text.alignment = TextAnchor::MiddleCenter;
@@ -73,7 +74,7 @@ Text& InterfaceBuilder::AddLocalizedLabel(const char* name, const char* key, Vec
 
 Image& InterfaceBuilder::AddImage(const char* name, Vector2 anchor, Vector2 position, Vector2 size,
                                   Transform* parent) {
-    GameObject& object = scene_.CreateGameObject(name, parent != nullptr ? parent : canvas_);
+    GameObject& object = scene_.CreateGameObject(name, parent != nullptr ? parent : defaultParent_);
     Place(object, anchor, position, size);
     return object.AddComponent<Image>();
 }

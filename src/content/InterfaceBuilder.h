@@ -19,6 +19,8 @@ public:
     explicit InterfaceBuilder(Scene& scene);
 
     Transform& canvas() const { return *canvas_; }
+    // Elements added without a parent go under this one from now on (the canvas at first).
+    void SetDefaultParent(Transform& parent) { defaultParent_ = &parent; }
 
     // A full-screen panel that starts over the screen.
     Transform& AddBlindPanel();
@@ -37,6 +39,7 @@ public:
 private:
     Scene& scene_;
     Transform* canvas_;
+    Transform* defaultParent_;
 };
 
 }  // namespace regolith

@@ -13,7 +13,6 @@ constexpr int kSize = 32;
 const Color kWhite = Color::white();
 const Color kRed{0.85f, 0.22f, 0.2f, 1.0f};
 const Color kBlue{0.2f, 0.45f, 0.9f, 1.0f};
-const Color kViolet{0.5f, 0.28f, 0.78f, 1.0f};
 
 Sprite WholeSprite(Texture2D& texture) {
     Sprite sprite =
@@ -141,10 +140,6 @@ InterfaceSprites::InterfaceSprites() {
     FillAll(red, kRed);
     Texture2D& blue = NewTexture("blueBackground");
     FillAll(blue, kBlue);
-    Texture2D& violetMap = NewTexture("violetTheme");
-    FillAll(violetMap, kViolet);
-    Texture2D& redMap = NewTexture("redTheme");
-    FillAll(redMap, kRed);
     Texture2D& menu = NewTexture("dashboardIcon");
     DrawMenu(menu);
     Texture2D& turnLeft = NewTexture("rotateLeftIcon");
@@ -181,8 +176,6 @@ InterfaceSprites::InterfaceSprites() {
     pauseIcon = WholeSprite(pause);
     redBackground = WholeSprite(red);
     blueBackground = WholeSprite(blue);
-    violetTheme = WholeSprite(violetMap);
-    redTheme = WholeSprite(redMap);
     dashboardIcon = WholeSprite(menu);
     rotateLeftIcon = WholeSprite(turnLeft);
     rotateRightIcon = WholeSprite(turnRight);

@@ -9,7 +9,7 @@
 
 namespace regolith {
 
-// The small pictures of the core interface (pause button states, map themes, the dashboard and
+// The small pictures of the core interface (pause button states, the dashboard and
 // camera turn buttons), drawn in code.
 // Lives on a scene object so the sprites last exactly as long as the scene that shows them.
 class InterfaceSprites : public Component {
@@ -20,8 +20,6 @@ public:
     Sprite pauseIcon;
     Sprite redBackground;
     Sprite blueBackground;
-    Sprite violetTheme;
-    Sprite redTheme;
     Sprite dashboardIcon;
     Sprite rotateLeftIcon;
     Sprite rotateRightIcon;

@@ -20,13 +20,17 @@
 #include "godpowers/CameraMovement.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
 #include "presentation/LeaveGuard.h"
+#include "presentation/LocalizedTextItem.h"
 #include "presentation/LocalizedTextManager.h"
 #include "presentation/TimeController.h"
+#include "presentation/WindowsArea.h"
 #include "presentation/WindowsController.h"
 
 namespace regolith {
@@ -36,6 +40,9 @@ namespace {
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr int kWindowsCanvasOrder = 10;
+constexpr Vector2 kCornerButton{80.0f, 80.0f};
+// The settings button's centre from the right edge: it stands left of the menu, speed and pause.
+constexpr float kSettingsButtonX = 320.0f;
 
 InterfaceSprites& AddInterfaceSprites(Scene& scene) {
     return scene.CreateGameObject("InterfaceSprites").AddComponent<InterfaceSprites>();
@@ -59,8 +66,25 @@ void BuildGameScene(Scene& scene) {
     InterfaceSprites& sprites = AddInterfaceSprites(scene);
     InterfaceBuilder ui(scene);
 
-    Button& pauseButton = ui.AddButton("PauseButton", kTopRight, {-50.0f, -50.0f}, {80.0f, 80.0f},
+    // A caption under (or over) each button, for players who do not read the pictures; a dark backing
+    // keeps it legible over any ground. It hangs from its button, so it shades with the button's state.
+    constexpr Vector2 kCaptionSize{kCornerButton.x, 38.0f};
+    constexpr float kCaptionBelow = -62.0f;
+    const auto caption = [&ui, &kCaptionSize](Button& button, const char* key, float y) -> Text& {
+        const std::string name = button.gameObject().name;
+        Image& backing = ui.AddImage((name + "CaptionBacking").c_str(), kCentre, {0.0f, y}, kCaptionSize,
+                                     &button.transform());
+        backing.color = Color(0.05f, 0.06f, 0.1f, 0.6f);
+        backing.raycastTarget = false;
+        Text& text = ui.AddLocalizedLabel((name + "Caption").c_str(), key, kCentre, {0.0f, 0.0f},
+                                          kCaptionSize - Vector2{6.0f, 4.0f}, &backing.transform(), 16);
+        text.color = Color(0.94f, 0.96f, 1.0f, 1.0f);
+        return text;
+    };
+
+    Button& pauseButton = ui.AddButton("PauseButton", kTopRight, {-50.0f, -50.0f}, kCornerButton,
                                        [&config] { config.PauseOnOff(); });
+    config.pauseButton = &pauseButton;
     config.pauseButtonBackground = pauseButton.gameObject().GetComponent<Image>();
     config.pauseButtonIcon =
         &ui.AddImage("PauseIcon", kCentre, {0.0f, 0.0f}, {56.0f, 56.0f}, &pauseButton.transform());
@@ -71,18 +95,21 @@ void BuildGameScene(Scene& scene) {
     config.blueBackgroundSprite = &sprites.blueBackground;
     config.pauseButtonBackground->sprite = config.blueBackgroundSprite;
     config.pauseButtonIcon->sprite = config.pauseIconSprite;
+    config.pauseCaption =
+        caption(pauseButton, "pause", kCaptionBelow).gameObject().GetComponent<LocalizedTextItem>();
 
     // A blue button with a white picture, like the pause button.
-    const auto withIcon = [&ui, &sprites](Button& button, const Sprite& icon) {
+    const auto withIcon = [&ui, &sprites](Button& button, const Sprite& icon) -> Button& {
         button.gameObject().GetComponent<Image>()->sprite = &sprites.blueBackground;
         Image& image = ui.AddImage((button.gameObject().name + "Icon").c_str(), kCentre, {0.0f, 0.0f},
                                    {56.0f, 56.0f}, &button.transform());
         image.sprite = &icon;
         image.raycastTarget = false;
+        return button;
     };
     // The game speed beside the pause, its step written on it.
     if (TimeController* clock = world.timeController) {
-        Button& speedButton = ui.AddButton("SpeedButton", kTopRight, {-140.0f, -50.0f}, {80.0f, 80.0f},
+        Button& speedButton = ui.AddButton("SpeedButton", kTopRight, {-140.0f, -50.0f}, kCornerButton,
                                            [clock] { clock->CycleSpeed(); });
         speedButton.gameObject().GetComponent<Image>()->sprite = &sprites.blueBackground;
         Text& label =
@@ -92,43 +119,28 @@ void BuildGameScene(Scene& scene) {
         label.raycastTarget = false;
         clock->speedText = &label;
         label.text = TimeController::SpeedLabel(clock->speedIndex());
+        caption(speedButton, "speed", kCaptionBelow);
     }
-    withIcon(ui.AddButton("DashboardButton", kTopRight, {-230.0f, -50.0f}, {80.0f, 80.0f},
-                          [&world] {
-                              if (world.leaveGuard != nullptr) {
-                                  world.leaveGuard->Ask(LeaveGuard::WayOut::menu);
-                              }
-                          }),
-             sprites.dashboardIcon);
-    // A caption under (or over) each button, for players who do not read the pictures; a dark backing
-    // keeps it legible over any ground.
-    constexpr Vector2 kCaptionSize{80.0f, 38.0f};
-    const auto caption = [&ui, &kCaptionSize](const char* name, const char* key, Vector2 anchor,
-                                              Vector2 position) {
-        Image& backing = ui.AddImage((std::string(name) + "Backing").c_str(), anchor, position, kCaptionSize);
-        backing.color = Color(0.05f, 0.06f, 0.1f, 0.6f);
-        backing.raycastTarget = false;
-        Text& text = ui.AddLocalizedLabel(name, key, kCentre, {0.0f, 0.0f},
-                                          kCaptionSize - Vector2{6.0f, 4.0f}, &backing.transform(), 16);
-        text.color = Color(0.94f, 0.96f, 1.0f, 1.0f);
-    };
-    caption("PauseCaption", "pause", kTopRight, {-50.0f, -112.0f});
-    if (world.timeController != nullptr) {
-        caption("SpeedCaption", "speed", kTopRight, {-140.0f, -112.0f});
-    }
-    caption("DashboardCaption", "menu", kTopRight, {-230.0f, -112.0f});
+    caption(withIcon(ui.AddButton("DashboardButton", kTopRight, {-230.0f, -50.0f}, kCornerButton,
+                                  [&world] {
+                                      if (world.leaveGuard != nullptr) {
+                                          world.leaveGuard->Ask(LeaveGuard::WayOut::menu);
+                                      }
+                                  }),
+                     sprites.dashboardIcon),
+            "menu", kCaptionBelow);
 
-    // The 90 degree turns of the camera rig, bottom right.
+    // The 90 degree turns of the camera rig, bottom right, with their captions above them.
     if (CameraMovement* rig = world.cameraMovement) {
         constexpr Vector2 kBottomRight{1.0f, 0.0f};
-        withIcon(ui.AddButton("RotateLeftButton", kBottomRight, {-140.0f, 50.0f}, {80.0f, 80.0f},
-                              [rig] { rig->RotateLeft(); }),
-                 sprites.rotateLeftIcon);
-        withIcon(ui.AddButton("RotateRightButton", kBottomRight, {-50.0f, 50.0f}, {80.0f, 80.0f},
-                              [rig] { rig->RotateRight(); }),
-                 sprites.rotateRightIcon);
-        caption("RotateLeftCaption", "turnLeft", kBottomRight, {-140.0f, 112.0f});
-        caption("RotateRightCaption", "turnRight", kBottomRight, {-50.0f, 112.0f});
+        rig->rotateLeftButton = &withIcon(ui.AddButton("RotateLeftButton", kBottomRight, {-140.0f, 50.0f},
+                                                       kCornerButton, [rig] { rig->RotateLeft(); }),
+                                          sprites.rotateLeftIcon);
+        rig->rotateRightButton = &withIcon(ui.AddButton("RotateRightButton", kBottomRight, {-50.0f, 50.0f},
+                                                        kCornerButton, [rig] { rig->RotateRight(); }),
+                                           sprites.rotateRightIcon);
+        caption(*rig->rotateLeftButton, "turnLeft", -kCaptionBelow);
+        caption(*rig->rotateRightButton, "turnRight", -kCaptionBelow);
     }
 
     BuildToolBar(scene, world, ui);
@@ -144,12 +156,20 @@ void BuildGameScene(Scene& scene) {
     // The windows on a canvas of their own above the tool bar and the buttons; the blind above them.
     InterfaceBuilder top(scene);
     top.canvas().gameObject().GetComponent<Canvas>()->sortingOrder = kWindowsCanvasOrder;
+    GameObject& windowsArea = scene.CreateGameObject("WindowsArea", &top.canvas());
+    windowsArea.AddComponent<RectTransform>();
+    WindowsArea& area = windowsArea.AddComponent<WindowsArea>();
+    // The buttons of the top right (the settings the farthest left) and the two turns of the bottom
+    // right, and a gap.
+    area.rightReserve = kSettingsButtonX + kCornerButton.x * 0.5f + 10.0f;
+    area.minimumWidth = 780.0f;
+    top.SetDefaultParent(windowsArea.transform());
     BuildGameWindows(scene, world, top, sprites);
     if (WindowsController* windows = world.windowsController) {
-        withIcon(ui.AddButton("SettingsButton", kTopRight, {-320.0f, -50.0f}, {80.0f, 80.0f},
-                              [windows] { windows->SwitchSettingsControlWindow(); }),
-                 sprites.settingsIcon);
-        caption("SettingsCaption", "settings", kTopRight, {-320.0f, -112.0f});
+        caption(withIcon(ui.AddButton("SettingsButton", kTopRight, {-kSettingsButtonX, -50.0f}, kCornerButton,
+                                      [windows] { windows->SwitchSettingsControlWindow(); }),
+                         sprites.settingsIcon),
+                "settings", kCaptionBelow);
     }
     world.blindsController->blind = &top.AddBlindPanel();
 }

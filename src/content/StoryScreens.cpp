@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "platform/Tweens.h"
 #include "presentation/DashboardWindowsController.h"
+#include "presentation/LocalizedTextItem.h"
 #include "progression/LearningController.h"
 #include "progression/StoryController.h"
 
@@ -71,11 +72,11 @@ StoryController& AddStoryWindow(Scene& scene, World& world, WindowBuilder& windo
         story.pageMarkers.push_back(&marker);
     }
     StoryController* link = &story;
-    story.nextButton = &windows
-                            .AddTextButton(
-                                "StoryNextButton", "next", body, {252.0f, -420.0f}, {220.0f, 70.0f},
-                                [link] { link->StoryNext(); }, 30)
-                            .gameObject();
+    Button& next = windows.AddTextButton(
+        "StoryNextButton", "next", body, {252.0f, -420.0f}, {220.0f, 70.0f}, [link] { link->StoryNext(); },
+        30);
+    story.nextButton = &next.gameObject();
+    story.nextButtonCaption = next.transform().GetChild(0).gameObject().GetComponent<LocalizedTextItem>();
     return story;
 }
 

@@ -13,6 +13,7 @@
 #include "persistence/Serializer.h"
 #include "persistence/SerializerSettings.h"
 #include "platform/Application.h"
+#include "platform/Button.h"
 #include "platform/DataFileReader.h"
 #include "platform/Debug.h"
 #include "platform/Files.h"
@@ -20,6 +21,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Text.h"
+#include "presentation/LocalizedTextItem.h"
 #include "presentation/LocalizedTextManager.h"
 #include "progression/LearningController.h"
 #include "units/UnitController.h"
@@ -301,6 +303,13 @@ void GameConfig::SetPause() {
 }
 
 void GameConfig::ShowPauseState() {
+    if (pauseButton != nullptr) {
+        pauseButton->interactable = !TutorialRunning();
+    }
+    if (pauseCaption != nullptr) {
+        pauseCaption->itemName = pause ? "resume" : "pause";
+        pauseCaption->Refresh();
+    }
     if (pauseButtonIcon != nullptr) {
         pauseButtonIcon->sprite = pause ? playIconSprite : pauseIconSprite;
     }

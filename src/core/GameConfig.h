@@ -13,7 +13,9 @@
 
 namespace regolith {
 
+class Button;
 class Image;
+class LocalizedTextItem;
 class Text;
 class UnitController;
 class World;
@@ -171,8 +173,11 @@ public:
     Image* mapThemeImage = nullptr;
     const Sprite* violetThemeSprite = nullptr;
     const Sprite* redThemeSprite = nullptr;
+    Button* pauseButton = nullptr;
     Image* pauseButtonIcon = nullptr;
     Image* pauseButtonBackground = nullptr;
+    // The caption under the pause button, which offers to resume while paused.
+    LocalizedTextItem* pauseCaption = nullptr;
     const Sprite* playIconSprite = nullptr;
     const Sprite* pauseIconSprite = nullptr;
     const Sprite* redBackgroundSprite = nullptr;
@@ -218,6 +223,9 @@ public:
     void SetPause();
     // The first game's lesson is under way: pause and speed are held.
     bool TutorialRunning() const;
+    // The pause button's picture, colour and caption for the pause, and whether it takes a press
+    // (not while the lesson runs).
+    void ShowPauseState();
 
     void GoToNewGame();
     void GoToDashboard();
@@ -230,7 +238,6 @@ public:
 private:
     void ChangeSceneThroughBlind(std::function<void()> load);
     void SetMapSizeIndex(std::int32_t index);
-    void ShowPauseState();
     std::string LocalizedText(std::string_view key) const;
     void CreateUnitController();
     void LoadScene(int buildIndex);

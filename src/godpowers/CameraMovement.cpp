@@ -10,6 +10,7 @@
 #include "godpowers/GodFinger.h"
 #include "godpowers/UI.h"
 #include "map/MapController.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Geometry.h"
 #include "platform/Input.h"
@@ -71,7 +72,17 @@ void CameraMovement::Start() {
     }
 }
 
+bool CameraMovement::TurnsAllowed() const {
+    const CameraController* controller = world != nullptr ? world->cameraController : nullptr;
+    return controller == nullptr || controller->cameraState == CameraState::globalView;
+}
+
 void CameraMovement::Update() {
+    for (Button* turn : {rotateLeftButton, rotateRightButton}) {
+        if (turn != nullptr) {
+            turn->interactable = TurnsAllowed();
+        }
+    }
     CameraController* controller = world != nullptr ? world->cameraController : nullptr;
     const CameraState state = controller != nullptr ? controller->cameraState : CameraState::globalView;
     switch (state) {
@@ -315,7 +326,7 @@ void CameraMovement::TurnBy90(float degrees) {
     if (world != nullptr) {
         PlayUiClick(*world);
     }
-    if (onRotate || rotor == nullptr) {
+    if (onRotate || rotor == nullptr || !TurnsAllowed()) {
         return;
     }
     ChangeView();

@@ -11,6 +11,7 @@
 
 namespace regolith {
 
+class Button;
 class Camera;
 class Transform;
 class World;
@@ -64,6 +65,9 @@ public:
     float minMovement = 0.0f;
     float maxMovementY = 1000.0f;
     bool onRotate = false;
+    // The 90 degree turn buttons; they refuse presses while the camera is not the god's view.
+    Button* rotateLeftButton = nullptr;
+    Button* rotateRightButton = nullptr;
 
     static constexpr float kTurnSeconds = 0.5f;
     // A wheel notch moves the camera by editorZoomSpeed times this share of its height.
@@ -78,6 +82,9 @@ public:
 
     void RotateLeft();
     void RotateRight();
+    // Whether the view can turn by 90 degrees now: only in the god's view, not while a unit is
+    // driven or the camera flies to or from one.
+    bool TurnsAllowed() const;
     void ChangeView();
     void TurnZoomOn() { zoom = true; }
     void TurnZoomOff() { zoom = false; }

@@ -19,6 +19,32 @@ bool Button::IsInteractable() const {
     return true;
 }
 
+Button::State Button::state() const {
+    if (!interactable) {
+        return State::Disabled;
+    }
+    if (holders_ > 0) {
+        return State::Pressed;
+    }
+    return hovered_ ? State::Highlighted : State::Normal;
+}
+
+Color Button::Shade(Color color, State state) {
+    switch (state) {
+        case State::Normal:
+            return color;
+        case State::Highlighted:
+            return Color::Lerp(color, Color::white(), 0.25f).WithAlpha(color.a);
+        case State::Pressed:
+            return Color{color.r * 0.65f, color.g * 0.65f, color.b * 0.65f, color.a};
+        case State::Disabled: {
+            const float grey = 0.35f + 0.3f * color.grayscale();
+            return Color{grey, grey, grey, color.a * 0.6f};
+        }
+    }
+    return color;
+}
+
 bool Button::Press() {
     if (!IsInteractable()) {
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 
@@ -10,6 +11,10 @@ namespace regolith {
 // held, and the release; a release over the button is a click.
 class Button : public Component {
 public:
+    // How the button looks now. Disabled follows the button's own `interactable` only, so a window
+    // whose group is closed while it slides out does not flash grey.
+    enum class State { Normal, Highlighted, Pressed, Disabled };
+
     bool interactable = true;
     Event<> onClick;
     // A pointer went down on the button.
@@ -28,6 +33,15 @@ public:
     bool isHeld() const { return holders_ > 0; }
     float heldTime() const { return heldTime_; }
 
+    State state() const;
+    // The colour a graphic of the button (its own or a child's) is drawn with in a state: lighter
+    // under the mouse, darker while pressed, grey and faded when refused.
+    static Color Shade(Color color, State state);
+
+    // Engine side: the mouse rests over the button (kept by the pointer dispatch).
+    void SetHovered(bool hovered) { hovered_ = hovered; }
+    bool hovered() const { return hovered_; }
+
     // Engine side, for the pointer dispatch. PointerDown refuses (false) a button that cannot be
     // pressed; PointerUp with `click` runs onClick when the button still can be pressed.
     bool PointerDown();
@@ -37,6 +51,7 @@ public:
 private:
     int holders_ = 0;
     float heldTime_ = 0.0f;
+    bool hovered_ = false;
 };
 
 }  // namespace regolith

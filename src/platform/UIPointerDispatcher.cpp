@@ -101,7 +101,32 @@ void UIPointerDispatcher::End(const Scene& scene, Pointer& p, Vector2 position, 
     Guarded("release", [&] { button->PointerUp(click); });
 }
 
+void UIPointerDispatcher::Hover(const Scene& scene, Vector2 mouse, bool pointersChanged) {
+    Button* over = nullptr;
+    if (Input::mousePresent() && Input::touchCount() == 0) {
+        if (!pointersChanged && mouse == hoverTestedAt_) {
+            return;
+        }
+        hoverTestedAt_ = mouse;
+        over = ButtonUnder(UIRaycast::RaycastAll(scene, mouse));
+    } else {
+        hoverTestedAt_ = Vector2{-1.0f, -1.0f};
+    }
+    if (Button* old = hovered_.get(); old != over) {
+        if (old != nullptr) {
+            old->SetHovered(false);
+        }
+        if (over != nullptr) {
+            over->SetHovered(true);
+        }
+        hovered_ = over;
+    }
+}
+
 void UIPointerDispatcher::Dispatch(const Scene& scene) {
+    const bool pointersChanged =
+        std::any_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.released; }) ||
+        Input::GetMouseButtonDown(0);
     std::erase_if(pointers_, [](const Pointer& p) { return p.released; });
     heldThisFrame_.clear();
     std::vector<int> seen;
@@ -147,6 +172,8 @@ void UIPointerDispatcher::Dispatch(const Scene& scene) {
             End(scene, p, p.position, true);
         }
     }
+
+    Hover(scene, mouse, pointersChanged);
 
     const float dt = Time::unscaledDeltaTime();
     for (Button* button : heldThisFrame_) {

@@ -41,15 +41,22 @@ public:
     const std::vector<Pointer>& pointers() const { return pointers_; }
     // Lets go of every held button without a click.
     void ReleaseAll();
+    // The button the mouse rests over, pressable or not; none while fingers touch the screen.
+    Button* hoveredButton() const { return hovered_.get(); }
 
 private:
     Pointer* Find(int id);
     void Begin(const Scene& scene, int id, Vector2 position);
     void Hold(Pointer& p, Vector2 position);
     void End(const Scene& scene, Pointer& p, Vector2 position, bool canceled);
+    void Hover(const Scene& scene, Vector2 mouse, bool pointersChanged);
 
     std::vector<Pointer> pointers_;
     std::vector<Button*> heldThisFrame_;
+    WeakRef<Button> hovered_;
+    // Where the mouse was at the last hover test; the test runs again only when it moved or a
+    // press began or ended, as the hit test walks every canvas.
+    Vector2 hoverTestedAt_{-1.0f, -1.0f};
 };
 
 }  // namespace regolith

@@ -70,6 +70,9 @@ void LearningController::Start() {
 
 void LearningController::StartLearning() {
     learningStarted = true;
+    if (world != nullptr && world->gameConfig != nullptr) {
+        world->gameConfig->ShowPauseState();
+    }
 }
 
 void LearningController::Update() {
@@ -157,6 +160,7 @@ void LearningController::EndLearning() {
     if (world != nullptr && world->gameConfig != nullptr) {
         world->gameConfig->gameConfigData.learningGameDone = true;
         world->gameConfig->SaveGameConfigData();
+        world->gameConfig->ShowPauseState();
     }
     if (world != nullptr && world->soundLibrary != nullptr) {
         world->soundLibrary->MakeUiSoundOneShot2(world->soundLibrary->uiClickSound);

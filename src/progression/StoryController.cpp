@@ -11,6 +11,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "presentation/DashboardWindowsController.h"
+#include "presentation/LocalizedTextItem.h"
 #include "presentation/LocalizedTextManager.h"
 #include "presentation/SoundLibrary.h"
 #include "presentation/UiWindow.h"
@@ -21,6 +22,8 @@ namespace {
 
 const Color kMarkerLit{1.0f, 0.86f, 0.35f, 1.0f};
 const Color kMarkerDim{1.0f, 1.0f, 1.0f, 0.3f};
+// Pages are numbered from 0; the fourth is the last.
+constexpr int kLastPage = 3;
 
 }  // namespace
 
@@ -106,6 +109,10 @@ void StoryController::ShowPage(const char* key, const Sprite* picture, int page)
     }
     if (storyImage != nullptr) {
         storyImage->sprite = picture;
+    }
+    if (nextButtonCaption != nullptr) {
+        nextButtonCaption->itemName = page == kLastPage ? "storyClose" : "next";
+        nextButtonCaption->Refresh();
     }
     for (std::size_t i = 0; i < pageMarkers.size(); ++i) {
         if (pageMarkers[i] != nullptr) {

@@ -11,6 +11,7 @@ namespace regolith {
 
 class GameObject;
 class Image;
+class LocalizedTextItem;
 class Text;
 class World;
 struct Sprite;
@@ -41,6 +42,8 @@ public:
     const Sprite* storySprite4 = nullptr;
     // The next-page control.
     GameObject* nextButton = nullptr;
+    // Its caption: "Next", and on the last page the word that says the press closes the story.
+    LocalizedTextItem* nextButtonCaption = nullptr;
     // One marker per page, lit for the page shown; optional.
     std::vector<Image*> pageMarkers;
     float timerTime = 5.0f;

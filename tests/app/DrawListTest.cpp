@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/TileArt.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -386,6 +387,52 @@ TEST_F(InterfaceTest, AMaskClipsItsContent) {
     EXPECT_TRUE(UIRaycast::IsPointerOverUI(scene, {280, 150}));
     const std::vector<Graphic*> outside = UIRaycast::RaycastAll(scene, {400, 150});
     EXPECT_TRUE(outside.empty());
+}
+
+TEST_F(InterfaceTest, ButtonStatesDrawApart) {
+    Image& face = AddImage({100, 100, 200, 60});
+    face.color = Color(0.2f, 0.4f, 0.8f, 1.0f);
+    Button& button = face.gameObject().AddComponent<Button>();
+    GameObject& iconObject = scene.CreateGameObject("Icon", &face.transform());
+    RectTransform& iconRect = iconObject.AddComponent<RectTransform>();
+    iconRect.sizeDelta = {20, 20};
+    iconObject.AddComponent<Image>();
+    struct Drawn {
+        Color face, icon;
+        std::size_t vertices;
+    };
+    const auto draw = [&] {
+        Build();
+        return Drawn{list.uiVertices.front().color.ToColor(), list.uiVertices[6].color.ToColor(),
+                     list.uiVertices.size()};
+    };
+    const auto brightness = [](Color c) { return c.r + c.g + c.b; };
+    const Drawn normal = draw();
+    EXPECT_EQ(normal.vertices, 12u) << "the face and its icon";
+
+    button.SetHovered(true);
+    const Drawn hovered = draw();
+    EXPECT_GT(hovered.vertices, normal.vertices) << "a ring round the button under the mouse";
+    EXPECT_GT(brightness(hovered.face), brightness(normal.face));
+
+    ASSERT_TRUE(button.PointerDown());
+    const Drawn pressed = draw();
+    EXPECT_EQ(pressed.vertices, normal.vertices);
+    EXPECT_LT(brightness(pressed.face), brightness(normal.face) * 0.8f);
+    EXPECT_LT(brightness(pressed.icon), brightness(normal.icon) * 0.8f) << "the icon presses with it";
+    button.PointerUp(false);
+
+    button.SetHovered(false);
+    button.interactable = false;
+    const Drawn disabled = draw();
+    EXPECT_LT(disabled.face.a, 0.8f);
+    EXPECT_NEAR(disabled.face.r, disabled.face.b, 0.01f) << "grey, not the button's colour";
+    EXPECT_LT(disabled.icon.a, 0.8f);
+
+    button.interactable = true;
+    const Drawn again = draw();
+    EXPECT_EQ(again.face, normal.face);
+    EXPECT_EQ(again.icon, normal.icon);
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include "core/Config.h"
 #include "core/GameConfig.h"
 #include "core/World.h"
+#include "godpowers/CameraController.h"
 #include "godpowers/CameraMovement.h"
 #include "godpowers/UI.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/Text.h"
+#include "presentation/LocalizedTextManager.h"
 #include "support/HeadlessGame.h"
 
 namespace regolith {
@@ -37,11 +41,15 @@ protected:
 TEST_F(InterfacePressTest, TappingThePauseButtonPausesAndTappingAgainResumes) {
     GameConfig& config = game.gameConfig();
     ASSERT_FALSE(config.pause);
+    const Text* caption = game.scene().Find("PauseButtonCaption")->GetComponent<Text>();
+    EXPECT_EQ(caption->text, LocalizedTextManager::GetText("pause"));
     const Vector2 pause = CentreOf("PauseButton");
     Tap(pause);
     EXPECT_TRUE(config.pause);
+    EXPECT_EQ(caption->text, LocalizedTextManager::GetText("resume"));
     Tap(pause);
     EXPECT_FALSE(config.pause);
+    EXPECT_EQ(caption->text, LocalizedTextManager::GetText("pause"));
 }
 
 TEST_F(InterfacePressTest, TheTurnButtonsTurnTheViewWhenTapped) {
@@ -51,6 +59,25 @@ TEST_F(InterfacePressTest, TheTurnButtonsTurnTheViewWhenTapped) {
     game.Seconds(1.0);
     Tap(CentreOf("RotateRightButton"));
     EXPECT_EQ(rig.cameraView, CameraView::front);
+}
+
+TEST_F(InterfacePressTest, TheTurnButtonsRefusePressesWhileAUnitIsDriven) {
+    CameraMovement& rig = *game.world().cameraMovement;
+    CameraController& camera = *game.world().cameraController;
+    for (const CameraState state : {CameraState::MoveToUnitView, CameraState::unitView}) {
+        camera.cameraState = state;
+        game.Frames(1);
+        EXPECT_FALSE(rig.rotateLeftButton->interactable) << int(state);
+        Tap(CentreOf("RotateLeftButton"));
+        EXPECT_EQ(rig.cameraView, CameraView::front) << int(state);
+        rig.RotateRight();
+        EXPECT_FALSE(rig.onRotate) << "a call that skips the button is refused too";
+    }
+    camera.cameraState = CameraState::globalView;
+    game.Frames(1);
+    EXPECT_TRUE(rig.rotateLeftButton->interactable);
+    Tap(CentreOf("RotateLeftButton"));
+    EXPECT_EQ(rig.cameraView, CameraView::side);
 }
 
 TEST_F(InterfacePressTest, ADragThatBeganOnTheInterfaceLeavesTheMapStill) {

@@ -176,5 +176,27 @@ TEST_F(UIPointerTest, TwoFingersHoldTwoButtonsApart) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UIPointerTest, TheButtonShowsWhatThePointerDoesToIt) {
+    using State = Button::State;
+    EXPECT_EQ(button->state(), State::Normal);
+    Mouse(kOnButton, false);
+    EXPECT_EQ(button->state(), State::Highlighted) << "the mouse rests over it";
+    Mouse(kOnButton, true);
+    EXPECT_EQ(button->state(), State::Pressed);
+    Mouse(kOnButton, false);
+    EXPECT_EQ(button->state(), State::Highlighted) << "let go, still under the mouse";
+    Mouse(kOnPanel, false);
+    EXPECT_EQ(button->state(), State::Normal) << "the mouse moved off";
+    Mouse(kOnButton, false);
+    Finger(kOnPanel, TouchPhase::Began);
+    EXPECT_EQ(button->state(), State::Normal) << "a finger on the screen leaves no hover behind";
+    Finger(kOnPanel, TouchPhase::Ended);
+    button->interactable = false;
+    const int downsBefore = downs;
+    Mouse(kOnButton, true);
+    EXPECT_EQ(button->state(), State::Disabled) << "a refused button neither lights up nor presses";
+    EXPECT_EQ(downs, downsBefore);
+}
+
 }  // namespace
 }  // namespace regolith::test

@@ -9,6 +9,7 @@
 #include "godpowers/ButtonController.h"
 #include "godpowers/UICategoryButton.h"
 #include "godpowers/UiButton.h"
+#include "platform/Button.h"
 #include "platform/CodePoints.h"
 #include "platform/GameObject.h"
 #include "platform/Geometry.h"
@@ -239,6 +240,8 @@ TEST(LearningController, PauseIsRefusedForTheWholeLessonAndWorksAfterIt) {
         return config.pause;
     };
     EXPECT_FALSE(tryPause()) << "waiting to start";
+    ASSERT_NE(config.pauseButton, nullptr);
+    EXPECT_FALSE(config.pauseButton->interactable) << "the button shows that it refuses";
     s.game.Seconds(1.2);
     EXPECT_FALSE(tryPause()) << "typing";
     config.SetPause();
@@ -251,6 +254,7 @@ TEST(LearningController, PauseIsRefusedForTheWholeLessonAndWorksAfterIt) {
     s.game.Seconds(2.1);
     s.TapGround();
     ASSERT_FALSE(s.lesson().learningStarted);
+    EXPECT_TRUE(config.pauseButton->interactable);
     EXPECT_TRUE(tryPause());
 }
 

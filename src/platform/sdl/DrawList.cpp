@@ -569,8 +569,8 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
     const Rect screen{0, 0, float(screenWidth), float(screenHeight)};
 
     const auto addImage = [this, &screen](const Image& image, const Rect& rect) {
-        const Color32 color =
-            Color32::FromColor(Color{image.color.r, image.color.g, image.color.b, image.EffectiveAlpha()});
+        const Color32 color = Color32::FromColor(Button::Shade(
+            Color{image.color.r, image.color.g, image.color.b, image.EffectiveAlpha()}, buttonState_));
         if (color.a == 0 || !rect.Overlaps(screen)) {
             return;
         }
@@ -698,8 +698,8 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
         if (font_ == nullptr || !font_->loaded() || text.text.empty() || !rect.Overlaps(screen)) {
             return;
         }
-        const Color32 color =
-            Color32::FromColor(Color{text.color.r, text.color.g, text.color.b, text.EffectiveAlpha()});
+        const Color32 color = Color32::FromColor(Button::Shade(
+            Color{text.color.r, text.color.g, text.color.b, text.EffectiveAlpha()}, buttonState_));
         if (color.a == 0) {
             return;
         }
@@ -728,10 +728,40 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
         AddRange(uiRanges, font_->texture(), first, uiVertices.size() - first);
     };
 
+    // A light ring round the button under the mouse: shading alone cannot lighten a white-tinted
+    // picture, and the ring reads on any colour.
+    const auto addHoverRing = [this, &screen](const GameObject& object, const Rect& rect, float canvasScale) {
+        const Graphic* graphic = object.GetComponent<Graphic>();
+        const float alpha = graphic != nullptr ? graphic->EffectiveAlpha() : 1.0f;
+        if (alpha <= 0.0f || !rect.Overlaps(screen)) {
+            return;
+        }
+        const Color32 color = Color32::FromColor(Color{1.0f, 1.0f, 1.0f, 0.9f * alpha});
+        const float w = 3.0f * canvasScale;
+        const Rect sides[4] = {
+            Rect::MinMaxRect(rect.xMin() - w, rect.yMin() - w, rect.xMax() + w, rect.yMin()),
+            Rect::MinMaxRect(rect.xMin() - w, rect.yMax(), rect.xMax() + w, rect.yMax() + w),
+            Rect::MinMaxRect(rect.xMin() - w, rect.yMin(), rect.xMin(), rect.yMax()),
+            Rect::MinMaxRect(rect.xMax(), rect.yMin(), rect.xMax() + w, rect.yMax())};
+        const std::size_t first = uiVertices.size();
+        for (const Rect& r : sides) {
+            const Vector3 c[4] = {{r.xMin(), r.yMin(), 0},
+                                  {r.xMax(), r.yMin(), 0},
+                                  {r.xMax(), r.yMax(), 0},
+                                  {r.xMin(), r.yMax(), 0}};
+            AddQuad(uiVertices, c, Rect{0, 0, 1, 1}, color);
+        }
+        if (clip_ != nullptr) {
+            ClipTriangles(uiVertices, first, *clip_);
+        }
+        AddRange(uiRanges, nullptr, first, uiVertices.size() - first);
+    };
+
     for (const Canvas* canvas : canvases) {
         const float canvasScale = canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
         canvasScale_ = canvasScale;
         clip_ = nullptr;
+        buttonState_ = Button::State::Normal;
         std::function<void(const Transform&)> visit = [&](const Transform& t) {
             const GameObject& object = t.gameObject();
             if (!object.activeSelf()) {
@@ -739,6 +769,11 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
             }
             const RectTransform* rt = object.GetComponent<RectTransform>();
             const Rect* outerClip = clip_;
+            const Button::State outerState = buttonState_;
+            const Button* button = object.GetComponent<Button>();
+            if (button != nullptr && button->enabled) {
+                buttonState_ = button->state();
+            }
             Rect ownClip;
             if (rt != nullptr) {
                 const Rect rect = rt->ScreenRect();
@@ -768,7 +803,12 @@ void DrawList::GatherInterface(int screenWidth, int screenHeight) {
             for (const Transform* child : t.children()) {
                 visit(*child);
             }
+            if (rt != nullptr && button != nullptr && button->enabled &&
+                button->state() == Button::State::Highlighted) {
+                addHoverRing(object, rt->ScreenRect(), canvasScale);
+            }
             clip_ = outerClip;
+            buttonState_ = outerState;
         };
         if (canvas->gameObject().activeInHierarchy()) {
             visit(canvas->transform());

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Button.h"
 #include "platform/Color.h"
 #include "platform/Geometry.h"
 #include "platform/Matrix4x4.h"
@@ -151,6 +152,8 @@ private:
     // While gathering the interface: the scale of the canvas drawn, and the scroll view clip in force.
     float canvasScale_ = 1.0f;
     const Rect* clip_ = nullptr;
+    // The state of the nearest button above the element drawn, which shades it.
+    Button::State buttonState_ = Button::State::Normal;
     std::unordered_map<const Text*, CachedText> textCache_;
     std::uint64_t interfaceFrame_ = 0;
     Found found_;

@@ -59,6 +59,12 @@ void SdlInput::Handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) {
                 state_.mousePosition = FromWindow(float(e.motion.x), float(e.motion.y));
+                state_.mousePresent = true;
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+                state_.mousePresent = false;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -72,6 +78,7 @@ void SdlInput::Handle(const SDL_Event& e) {
                               : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                      : -1;
             state_.mousePosition = FromWindow(float(e.button.x), float(e.button.y));
+            state_.mousePresent = true;
             if (index >= 0) {
                 const auto i = std::size_t(index);
                 if (e.type == SDL_MOUSEBUTTONDOWN) {

@@ -15,6 +15,8 @@ namespace regolith {
 // the lower-left corner; window coordinates are scaled by the pixel density of high-DPI displays.
 class SdlInput {
 public:
+    // No mouse is known over the window until one moves there (a touch screen never has one).
+    SdlInput() { state_.mousePresent = false; }
     // Framebuffer size and window size in points, for converting event coordinates.
     void SetSizes(int pixelWidth, int pixelHeight, int windowWidth, int windowHeight);
     // Starts a frame: touches that ended are dropped, the rest become stationary until they move.

@@ -6,8 +6,10 @@
 #include "core/GameConfig.h"
 #include "core/World.h"
 #include "godpowers/ButtonController.h"
+#include "godpowers/CameraMovement.h"
 #include "godpowers/UICategoryButton.h"
 #include "godpowers/UiButton.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
@@ -39,14 +41,21 @@ RectTransform* RectOf(const Component& c) {
 
 const std::vector<LearningController::Stage>& LearningController::Stages() {
     static const std::vector<Stage> stages = {
-        {Stages::stage0, "learnStage0Text", 1.0f, 1, Box::unchanged, Stages::stage1},
-        {Stages::stage1, "learnGameStage1Text", 2.0f, 2, Box::categoryRow, Stages::stage2},
-        {Stages::stage2, "learnGameStage2Text", 1.0f, 1, Box::humansCategory, Stages::stage3},
-        {Stages::stage3, "learnGameStage3Text", 2.0f, 2, Box::humanUnitTools, Stages::stage5},
-        {Stages::stage5, "learnGameStage5Text", 1.0f, 1, Box::humanEngineerTool, Stages::stage6},
-        {Stages::stage6, "learnGameStage6Text", 1.0f, 1, Box::paintTools, Stages::stage7},
-        {Stages::stage7, "learnGameStage7Text", 1.0f, 1, Box::nothing, Stages::stage8},
-        {Stages::stage8, nullptr, 0.0f, 0, Box::nothing, Stages::stage8},
+        {Stages::stage0, "learnStage0Text", 1.0f, 1, Box::unchanged, Stages::stage1, {}},
+        {Stages::stage1, "learnGameStage1Text", 2.0f, 2, Box::categoryRow, Stages::stage2, {}},
+        {Stages::stage2, "learnGameStage2Text", 1.0f, 1, Box::humansCategory, Stages::stage3,
+         Category::humans},
+        {Stages::stage3, "learnGameStage3Text", 2.0f, 2, Box::humanUnitTools, Stages::stage5, {}},
+        {Stages::stage5, "learnGameStage5Text", 1.0f, 1, Box::humanEngineerTool, Stages::stage6, {}},
+        {Stages::stage6, "learnGameStage6Text", 1.0f, 1, Box::paintTools, Stages::stage9, Category::paint},
+        {Stages::stage9, "learnGameCameraText", 2.0f, 2, Box::turnButtons, Stages::stage10, {}},
+        {Stages::stage10, "learnGameSkillsText", 1.0f, 1, Box::godSkillTools, Stages::stage11,
+         Category::godSkills},
+        {Stages::stage11, "learnGameSidesText", 2.0f, 2, Box::humanSideSwitch, Stages::stage12,
+         Category::humans},
+        {Stages::stage12, "learnGameControlText", 1.0f, 1, Box::controlTool, Stages::stage7, {}},
+        {Stages::stage7, "learnGameStage7Text", 1.0f, 1, Box::nothing, Stages::stage8, {}},
+        {Stages::stage8, nullptr, 0.0f, 0, Box::nothing, Stages::stage8, {}},
     };
     return stages;
 }
@@ -124,10 +133,9 @@ void LearningController::ChangeGameStageLearning() {
                              kTitleTypingTime)
                 .SetUnscaled();
         }
-    } else if (stage.stage == Stages::stage2) {
-        OpenCategory(std::int32_t(Category::humans));
-    } else if (stage.stage == Stages::stage6) {
-        OpenCategory(std::int32_t(Category::paint));
+    }
+    if (stage.open) {
+        OpenCategory(std::int32_t(*stage.open));
     }
     stageEnded = false;
     shopStage = stage.next;
@@ -233,6 +241,25 @@ std::vector<RectTransform*> LearningController::BoxTargets() const {
             break;
         case Box::paintTools:
             tools(buttons->paintButtons, {});
+            break;
+        case Box::turnButtons:
+            if (const CameraMovement* rig = world->cameraMovement) {
+                add(rig->rotateLeftButton);
+                add(rig->rotateRightButton);
+            }
+            break;
+        case Box::godSkillTools:
+            tools(buttons->godSkillsButtons, {});
+            break;
+        case Box::humanSideSwitch:
+            tools(buttons->humansButtons, {Name::changeFaction});
+            break;
+        case Box::controlTool:
+            for (const GameObject* o : buttons->settingsButtons) {
+                if (o != nullptr) {
+                    add(o->GetComponent<RectTransform>());
+                }
+            }
             break;
         case Box::unchanged:
         case Box::nothing:

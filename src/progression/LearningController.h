@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "godpowers/ButtonController.h"
 
 #include "platform/Component.h"
 #include "platform/Tween.h"
@@ -29,6 +32,12 @@ public:
         stage6 = 6,
         stage7 = 7,
         stage8 = 8,
+        // The camera, the god skills, the side switch and taking control, between the paint and
+        // the farewell.
+        stage9 = 9,
+        stage10 = 10,
+        stage11 = 11,
+        stage12 = 12,
     };
 
     // What the highlight box frames at a stage.
@@ -39,6 +48,10 @@ public:
         humanUnitTools,
         humanEngineerTool,
         paintTools,
+        turnButtons,
+        godSkillTools,
+        humanSideSwitch,
+        controlTool,
         nothing,
     };
 
@@ -49,6 +62,8 @@ public:
         int typeWriterClip;  // 1 or 2
         BoxTarget box;
         LearningShopStages next;
+        // The category the stage opens, if any.
+        std::optional<ButtonController::ButtonCategory> open;
     };
     // The lesson, stage by stage, in the order it runs (stage4 is never entered).
     static const std::vector<Stage>& Stages();

@@ -166,8 +166,30 @@ TEST(LearningController, AFullRunFramesTheButtonsItTalksAboutAndEndsForGood) {
          [](const LessonScene& s) {
              return LessonScene::Shown(s.buttons().humansButtons, {Name::humanEngeneer});
          }},
-        {Stages::stage7, "learnGameStage6Text", Category::paint,
+        {Stages::stage9, "learnGameStage6Text", Category::paint,
          [](const LessonScene& s) { return LessonScene::Shown(s.buttons().paintButtons); }},
+        {Stages::stage10, "learnGameCameraText", Category::paint,
+         [](const LessonScene& s) {
+             std::vector<Rect> out;
+             for (const char* name : {"RotateLeftButton", "RotateRightButton"}) {
+                 out.push_back(s.game.scene().Find(name)->GetComponent<RectTransform>()->ScreenRect());
+             }
+             return out;
+         }},
+        {Stages::stage11, "learnGameSkillsText", Category::godSkills,
+         [](const LessonScene& s) { return LessonScene::Shown(s.buttons().godSkillsButtons); }},
+        {Stages::stage12, "learnGameSidesText", Category::humans,
+         [](const LessonScene& s) {
+             return LessonScene::Shown(s.buttons().humansButtons, {Name::changeFaction});
+         }},
+        {Stages::stage7, "learnGameControlText", Category::humans,
+         [](const LessonScene& s) {
+             std::vector<Rect> out;
+             for (const GameObject* tool : s.buttons().settingsButtons) {
+                 out.push_back(tool->GetComponent<RectTransform>()->ScreenRect());
+             }
+             return out;
+         }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.key);
@@ -246,7 +268,8 @@ TEST(LearningController, PauseIsRefusedForTheWholeLessonAndWorksAfterIt) {
     EXPECT_FALSE(tryPause()) << "typing";
     config.SetPause();
     EXPECT_FALSE(config.pause);
-    for (int stage = 0; stage < 6; ++stage) {
+    // Every stage between the first and the farewell.
+    for (int stage = 0; stage < int(LearningController::Stages().size()) - 2; ++stage) {
         s.game.Seconds(2.1);
         s.TapGround();
         EXPECT_FALSE(tryPause()) << "stage " << stage;

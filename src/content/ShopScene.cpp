@@ -219,6 +219,10 @@ void BuildShopScene(Scene& scene) {
         IconImage(ui, "NextCategoryIcon", kCentre, {0, 0}, 36.0f, shopSprites.rightArrow, &next.transform());
         shop.categoryTitleText = &ui.AddLabel("CategoryTitle", kCentre, {0, 0}, {230.0f, 50.0f}, &row, 30);
         shop.categoryTitleText->fontStyle = FontStyle::Bold;
+        // Over the empty plinth of a side that has no slot yet.
+        shop.noSlotText = &ui.AddLocalizedLabel("NoSlotText", "buySlotFirst", kCentre, {0.0f, 300.0f},
+                                                {380.0f, 110.0f}, &row, 24);
+        shop.noSlotText->gameObject().SetActive(false);
     }
 
     // The slot strips along the bottom, one per side; only the open category's shows.
@@ -340,9 +344,13 @@ void BuildShopScene(Scene& scene) {
     WindowBuilder w(top, sprites);
     const WindowSide side = WindowSide::toToMinus60Window;
 
-    windows.sureBuyWindow = &w.AddWindow("SureBuyWindow", "sureBuyTitle", side, {430.0f, 250.0f},
+    windows.sureBuyWindow = &w.AddWindow("SureBuyWindow", "sureBuyTitle", side, {430.0f, 296.0f},
                                          [&windows] { windows.HideSureBuyWindow(); });
     {
+        // Over the item strip on the right, so the figure trying the item on stays in view.
+        RectTransform& place = *windows.sureBuyWindow->gameObject().GetComponent<RectTransform>();
+        place.anchorMin = place.anchorMax = {1.0f, 1.0f};
+        place.anchoredPosition.x = -430.0f * 0.5f - 16.0f;
         Transform& body = windows.sureBuyWindow->transform();
         shop.itemNameText =
             &top.AddLabel("SureBuyItemName", kTop, {0.0f, -78.0f}, {380.0f, 36.0f}, &body, 26);
@@ -359,14 +367,16 @@ void BuildShopScene(Scene& scene) {
         shop.rubyPriceText =
             &top.AddLabel("SureBuyRubyText", kCentre, {24.0f, 0.0f}, {140.0f, 36.0f}, &rubyGroup, 24);
         shop.rubyPriceGroup = &rubyGroup.gameObject();
+        shop.sureBuyGivesText =
+            &top.AddLabel("SureBuyGives", kTop, {0.0f, -164.0f}, {390.0f, 44.0f}, &body, 18);
         shop.sureBuyNoteText =
-            &top.AddLabel("SureBuyNote", kTop, {0.0f, -156.0f}, {390.0f, 26.0f}, &body, 16);
+            &top.AddLabel("SureBuyNote", kTop, {0.0f, -200.0f}, {390.0f, 26.0f}, &body, 16);
         shop.sureBuyNoteText->color = Color(1.0f, 0.55f, 0.5f, 1.0f);
         w.AddTextButton(
-            "SureBuyConfirmButton", "buy", body, {-90.0f, -206.0f}, {150.0f, 56.0f},
+            "SureBuyConfirmButton", "buy", body, {-90.0f, -252.0f}, {150.0f, 56.0f},
             [&shop] { shop.ConfirmBuyStuff(); }, 24);
         w.AddTextButton(
-            "SureBuyCancelButton", "close", body, {90.0f, -206.0f}, {150.0f, 56.0f},
+            "SureBuyCancelButton", "close", body, {90.0f, -252.0f}, {150.0f, 56.0f},
             [&windows] { windows.HideSureBuyWindow(); }, 24);
     }
 

@@ -356,6 +356,8 @@ void ShopTemplates::MakeButtons(const InterfaceSprites& interfaceSprites) {
         button.energyLockSprite = energyLock;
         button.rubyLockSprite = rubyLock;
         ChildLabel(o, "Number", {-24.0f, -26.0f}, {26.0f, 20.0f}, 16);
+        button.priceText = &ChildLabel(o, "Price", {0.0f, 26.0f}, {70.0f, 20.0f}, 16);
+        button.priceText->color = Color(1.0f, 0.86f, 0.35f, 1.0f);
         o.AddComponent<Button>().onClick.AddListener([&button] { button.Press(); });
     });
     categoryButton_ = &NewTemplate("shopUnitCategoryButton", [category](GameObject& o) {

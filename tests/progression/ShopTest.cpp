@@ -51,8 +51,9 @@ ShopStuffButton* StuffButton(ShopController& shop, StuffCategoryButton kind, int
 int PricedItems(const ShopController& shop) {
     int priced = 0;
     for (const std::vector<ShopItem>* list : shop.world->shopPrefubController->AllLists()) {
-        priced += int(std::count_if(list->begin(), list->end(),
-                                    [](const ShopItem& i) { return i.cointsPrice > 0 || i.rubiesPrice > 0; }));
+        priced += int(std::count_if(list->begin(), list->end(), [](const ShopItem& i) {
+            return i.cointsPrice > 0 || i.rubiesPrice > 0;
+        }));
     }
     return priced;
 }
@@ -135,7 +136,8 @@ TEST(Shop, ANewSlotTakesFiveRubiesAndNotFour) {
     s.Tap("NewSlotButton_humans");
     ASSERT_TRUE(Open(s.world().shopWindowsController->sureBuyWindow));
     EXPECT_EQ(shop.idForBuy["newHumanSlot"], 1);
-    EXPECT_EQ(shop.rubyPriceText->text, "5/4");
+    EXPECT_EQ(shop.rubyPriceText->text, "5") << "the price alone, as items and packs show theirs";
+    EXPECT_EQ(shop.sureBuyGivesText->text, LocalizedTextManager::GetText("newSlotGives"));
     s.Tap("SureBuyConfirmButton");
     EXPECT_TRUE(Open(s.world().shopWindowsController->notEnoughMoneyWindow));
     EXPECT_EQ(s.config().diamonds, 4);
@@ -162,9 +164,11 @@ TEST(Shop, ABoughtMutantSlotAddsAMutantFigure) {
     ShopController& shop = s.shop();
     shop.OpenCategory(Category::zombies);
     EXPECT_EQ(shop.currentUnit, nullptr);
+    EXPECT_TRUE(shop.noSlotText->gameObject().activeInHierarchy()) << "says that a slot is bought first";
     s.Tap("NewSlotButton_zombies");
     s.Tap("SureBuyConfirmButton");
     EXPECT_EQ(s.data().zs, 1);
+    EXPECT_FALSE(shop.noSlotText->gameObject().activeInHierarchy());
     ASSERT_EQ(shop.zombieUnits.size(), 1u);
     EXPECT_EQ(shop.currentUnit, shop.zombieUnits[0]);
     EXPECT_EQ(shop.currentUnit->spawnedEye, nullptr) << "mutants go without eyes";
@@ -210,9 +214,12 @@ TEST(Shop, AnItemBoughtFromTheStripIsOwnedAndWorn) {
     ASSERT_FALSE(hat->isOpen);
     ASSERT_GT(hat->cointsPrice, 0);
     const int price = hat->cointsPrice;
+    EXPECT_EQ(hat->priceText->text, std::to_string(price)) << "a locked item shows its price";
     s.Tap(hat->gameObject().name);
     EXPECT_EQ(shop.idForBuy["humanHatForBuyId"], 2);
     EXPECT_EQ(shop.currentUnit->unitData.hatId, 2) << "the figure tries it on";
+    EXPECT_EQ(shop.sureBuyGivesText->text, LocalizedTextManager::GetText("itemGives"))
+        << "says what it gives";
     s.Tap("SureBuyCancelButton");
     EXPECT_EQ(shop.currentUnit->unitData.hatId, 0) << "and gives it back when the offer is closed";
 
@@ -221,6 +228,7 @@ TEST(Shop, AnItemBoughtFromTheStripIsOwnedAndWorn) {
     EXPECT_EQ(s.config().energyCoint, 500 - price);
     EXPECT_EQ(s.data().hh, std::vector<std::int32_t>{2});
     EXPECT_EQ(shop.counterText->text, "1/" + std::to_string(shop.allItemsCount)) << "the counter moves";
+    EXPECT_EQ(hat->priceText->text, "") << "an owned item has no price";
     EXPECT_TRUE(hat->isOpen);
     EXPECT_EQ(shop.currentUnit->unitData.hatId, 2);
     UnitData stored;

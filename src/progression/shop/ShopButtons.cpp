@@ -1,10 +1,13 @@
 #include "progression/shop/ShopButtons.h"
 
+#include <string>
+
 #include "core/GameConfig.h"
 #include "core/World.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
+#include "platform/Text.h"
 #include "progression/shop/ShopController.h"
 
 namespace regolith {
@@ -65,6 +68,10 @@ void ShopStuffButton::SetClosedItem() {
         closedImage->sprite = lock;
         closedImage->gameObject().SetActive(lock != nullptr);
     }
+    if (priceText != nullptr) {
+        const std::int32_t price = cointsPrice > 0 ? cointsPrice : rubiesPrice;
+        priceText->text = price > 0 ? std::to_string(price) : "";
+    }
     if (buttonImage != nullptr) {
         buttonImage->color = Color(0.45f, 0.45f, 0.45f, 1.0f);
     }
@@ -75,6 +82,9 @@ void ShopStuffButton::SetOpenItem() {
     if (closedImage != nullptr) {
         closedImage->sprite = openSprite;
         closedImage->gameObject().SetActive(openSprite != nullptr);
+    }
+    if (priceText != nullptr) {
+        priceText->text.clear();
     }
     if (buttonImage != nullptr) {
         buttonImage->color = Color(1.0f, 1.0f, 1.0f, 1.0f);

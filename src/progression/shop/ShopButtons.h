@@ -46,6 +46,8 @@ public:
     Image* buttonImage = nullptr;
     Image* closedImage = nullptr;
     Image* bgImage = nullptr;
+    // The price of a locked item, read as the buy question and the packs read theirs.
+    Text* priceText = nullptr;
     std::int32_t cointsPrice = 0;
     std::int32_t rubiesPrice = 0;
     // The lock pictures by currency and the picture of an open item.
@@ -59,7 +61,8 @@ public:
 
     void Awake() override;
     void Press();
-    // The lock of its currency (energy first), greyed; no lock for an item with no price.
+    // The lock of its currency (energy first) and the price, greyed; no lock for an item with no
+    // price.
     void SetClosedItem();
     void SetOpenItem();
     void SetPriceAndShowWindow();

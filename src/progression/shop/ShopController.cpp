@@ -107,6 +107,27 @@ void SetText(Text* text, const std::string& value) {
     }
 }
 
+// The text that says what buying an order gives: soldiers wear the looks of slots in play, not
+// their weapons, and the god-skill slots stay in the shop.
+const char* GivesKey(Key key) {
+    switch (key) {
+        case Key::humanWeaponForBuyId:
+        case Key::alienWeaponForBuyId:
+        case Key::zombieWeaponForBuyId:
+            return "weaponGives";
+        case Key::skillsForBuyId:
+            return "skillGives";
+        case Key::newHumanSlot:
+        case Key::newAlienSlot:
+        case Key::newZombieSlot:
+            return "newSlotGives";
+        case Key::newSkillsSlot:
+            return "newSkillSlotGives";
+        default:
+            return "itemGives";
+    }
+}
+
 void SetShown(GameObject* object, bool shown) {
     if (object != nullptr) {
         object->SetActive(shown);
@@ -400,14 +421,24 @@ void ShopController::SetPrices(std::int32_t coints, std::int32_t rubies) {
     }
     SetShown(energyPriceGroup, coints > 0);
     SetShown(rubyPriceGroup, coints <= 0);
-    SetText(energyPriceText, std::to_string(coints) + "/" + std::to_string(config->energyCoint));
-    SetText(rubyPriceText, std::to_string(rubies) + "/" + std::to_string(config->diamonds));
+    // The price alone, as the items and packs show theirs; what is held stands in the top bar.
+    SetText(energyPriceText, std::to_string(coints));
+    SetText(rubyPriceText, std::to_string(rubies));
     config->currentStuffCointsPrice = coints;
     config->currentStuffRubyPrice = rubies;
 }
 
 void ShopController::ShowSureBuyWindow() {
     SetText(sureBuyNoteText, "");
+    // What the offer gives, by the order it carries.
+    const char* gives = "itemGives";
+    for (int i = 0; i < kBuyKeyCount; ++i) {
+        if (const auto it = idForBuy.find(std::string(kBuyKeyNames[i]));
+            it != idForBuy.end() && it->second != 0) {
+            gives = GivesKey(static_cast<Key>(i));
+        }
+    }
+    SetText(sureBuyGivesText, LocalizedTextManager::GetText(gives));
     if (world != nullptr && world->shopWindowsController != nullptr) {
         world->shopWindowsController->ShowSureBuyWindow();
     }
@@ -510,6 +541,7 @@ void ShopController::SelectSlot(ShopUnitButton& button) {
     }
     CancelTryOn();
     HideAllFigures();
+    SetShown(noSlotText != nullptr ? &noSlotText->gameObject() : nullptr, false);
     PlayUiClick(*world);
     if (currentSlotButton != nullptr) {
         currentSlotButton->SetPressed(false);
@@ -776,6 +808,7 @@ void ShopController::OpenCategory(Category category) {
     SetText(categoryTitleText, LocalizedTextManager::GetText(CategoryNameKey(category)));
     currentSide = side;
     ShowSidePanels();
+    SetShown(noSlotText != nullptr ? &noSlotText->gameObject() : nullptr, first == nullptr && !skills);
     if (first != nullptr) {
         SelectSlot(*first);
     } else {

@@ -80,6 +80,8 @@ public:
     const Sprite* cornerStuffBg = nullptr;
     Text* counterText = nullptr;
     Text* categoryTitleText = nullptr;
+    // Says, on a side without slots, that a slot is bought first.
+    Text* noSlotText = nullptr;
     Text* energyText = nullptr;
     Text* rubyText = nullptr;
     // The sure-buy window: what is offered, its price in one currency, and why it cannot be had.
@@ -89,6 +91,8 @@ public:
     GameObject* energyPriceGroup = nullptr;
     GameObject* rubyPriceGroup = nullptr;
     Text* sureBuyNoteText = nullptr;
+    // What the offered item or slot gives.
+    Text* sureBuyGivesText = nullptr;
     // Side panels of the equipment, out of the way while a new slot is offered.
     std::vector<GameObject*> equipmentSidePanels;
     // The pack windows.

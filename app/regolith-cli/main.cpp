@@ -93,7 +93,10 @@ constexpr const char* kUsage =
     "          and what it made (stress)\n"
     "\n"
     "The JSON adds per side the units spawned, alive and dead, kills, shots fired, damage dealt\n"
-    "and flags captured, the scorched nodes of the map (dark, light; craters heal as time runs),\n"
+    "and flags captured, and per unit kind of the side (byKind; gunTurret for its turrets) the\n"
+    "shots and swings, hits and damage on other sides' units, kills and losses; blasts count for\n"
+    "the kind whose shot or death set them off. Then the scorched nodes of the map (dark, light; craters "
+    "heal as time runs),\n"
     "and the mean and 99th percentile of the frame's simulation time in ms\n"
     "(frameTimeMs; the only part that differs between two runs of one seed).\n"
     "It adds the timeline: per side, every 10 s of game time, the units alive, the kills so far\n"
@@ -176,6 +179,23 @@ std::optional<std::string> ParseWorld(int argc, char** argv, WorldOptions& optio
     return options.audio.Check();
 }
 
+// A side's totals per unit kind, in the order the kinds first showed up.
+nlohmann::ordered_json KindsJson(const BattleStats& stats, FactionName side) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const BattleStats::KindRow& k : stats.KindsOf(side)) {
+        const std::string name =
+            k.kind == BattleStats::kGunTurretKind
+                ? std::string("gunTurret")
+                : std::string(BattleSetup::KindToText(static_cast<BasicUnit::UnitName>(k.kind)));
+        out[name] = {{"shots", k.shots},
+                     {"hits", k.hits},
+                     {"kills", k.kills},
+                     {"damage", k.damage},
+                     {"losses", k.losses}};
+    }
+    return out;
+}
+
 // The battle totals of every side that fielded a unit or holds a flag, in faction order.
 nlohmann::ordered_json FactionsJson(const World& world) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -216,6 +236,7 @@ nlohmann::ordered_json FactionsJson(const World& world) {
         side["unitBases"] = faction->allFactionUnitsBase.size();
         side["unitsOfBases"] = baseUnits;
         side["unitBasesProducing"] = producing;
+        side["byKind"] = KindsJson(*world.battleStats, faction->assetSide);
         out[faction->assetIdString] = side;
     }
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -10,6 +11,7 @@
 #include "platform/Template.h"
 #include "platform/Transform.h"
 #include "platform/Vector.h"
+#include "presentation/BattleStats.h"
 
 namespace regolith {
 
@@ -175,9 +177,11 @@ public:
     // Never pooled: a new rocket every shot (destroyed when it is released).
     BasicBullet* GetBazookaBullet(Vector3 position, Quaternion rotation);
     // Skill impacts. A reused impact is moved but keeps its rotation; the rotation is used only for
-    // a new instance. groundDamage is the caller's choice for this activation, reused or new.
+    // a new instance. groundDamage is the caller's choice for this activation, reused or new, and so
+    // is the fighter its damage is credited to (none for the god's skills).
     BasicImpact* GetImpactFromList(std::vector<BasicImpact*>& list, Vector3 position, Quaternion rotation,
-                                   const Template* impactPrefub, bool groundDamage = false);
+                                   const Template* impactPrefub, bool groundDamage = false,
+                                   std::optional<BattleStats::Fighter> cause = std::nullopt);
 
     std::vector<UnitBase*> GetAllBuildings(const BasicUnit& u) const;
     Flag* GetAllOtherSideFlags(const BasicUnit& u);

@@ -114,11 +114,13 @@ BasicBullet* ObjectsController::GetBazookaBullet(Vector3 position, Quaternion ro
 
 BasicImpact* ObjectsController::GetImpactFromList(std::vector<BasicImpact*>& list, Vector3 position,
                                                   Quaternion rotation, const Template* impactPrefub,
-                                                  bool groundDamage) {
+                                                  bool groundDamage,
+                                                  std::optional<BattleStats::Fighter> cause) {
     for (BasicImpact* member : list) {
         if (member != nullptr && !member->isActive) {
             member->transform().SetPosition(position);
             member->withGroundDamage = groundDamage;
+            member->cause = cause;
             member->SetActive();
             return member;
         }
@@ -127,9 +129,12 @@ BasicImpact* ObjectsController::GetImpactFromList(std::vector<BasicImpact*>& lis
         return nullptr;
     }
     BasicImpact* made = scene().Instantiate(*impactPrefub, position, rotation).GetComponent<BasicImpact>();
-    // It activates at its start, later this frame, with the ground damage asked for now.
-    if (made != nullptr && groundDamage) {
-        made->SetGroundDamage();
+    // It activates at its start, later this frame, with the ground damage and credit asked for now.
+    if (made != nullptr) {
+        made->cause = cause;
+        if (groundDamage) {
+            made->SetGroundDamage();
+        }
     }
     return made;
 }

@@ -117,6 +117,7 @@ void BasicBullet::SetBulletSettings(BasicObject* pTarget, BasicUnit* pAttacker, 
     speed = pSpeed;
     target = pTarget;
     attacker = pAttacker;
+    cause = pAttacker != nullptr ? std::optional(pAttacker->StatsFighter()) : std::nullopt;
     damage = pDamage;
     unitFactionAsset = world != nullptr && world->unitController != nullptr
                            ? world->unitController->GetFaction(side)
@@ -351,25 +352,25 @@ BulletImpact* BasicBullet::MakeImpact(Vector3 tPos) {
             break;
         case BulletType::humanBazzoka:
             if (BazookaImpact* e = o.GetHumanBazzokaImpact(offsetPoint(), none)) {
-                e->SetSettings(damage, w.humanBazooka_DamageRadius);
+                e->SetSettings(damage, w.humanBazooka_DamageRadius, cause);
                 e->MakeHumanBazookaExplodeSound();
             }
             return nullptr;
         case BulletType::alienBazooka:
             if (BazookaImpact* e = o.GetAlienBazzokaImpact(offsetPoint(), none)) {
-                e->SetSettings(damage, w.alienBazooka_DamageRadius);
+                e->SetSettings(damage, w.alienBazooka_DamageRadius, cause);
                 e->MakeAlienBazookaExplodeSound();
             }
             return nullptr;
         case BulletType::alienBlaster:
             if (FireImpact* e = o.GetAlienFireImpact(tPos, Quaternion::Euler(-90.0f, 0.0f, 0.0f))) {
                 e->factionName = factionName;
-                e->SetSettings(damage, w.alienBlaster_DamageRadius);
+                e->SetSettings(damage, w.alienBlaster_DamageRadius, cause);
             }
             return nullptr;
         case BulletType::mutantTankBullet:
             if (BazookaImpact* e = o.GetMutantTankBulletImpact(transform().position(), none)) {
-                e->SetSettings(damage, w.mutantTank_DamageRadius);
+                e->SetSettings(damage, w.mutantTank_DamageRadius, cause);
                 e->MakeMutantExplodeBulletSound();
             }
             return nullptr;
@@ -393,7 +394,7 @@ void BasicBullet::MakeParabolicImpact() {
     }
     if (BazookaImpact* e =
             world->objectsController->GetAlienHoverTankBulletImpact(p, Quaternion::identity())) {
-        e->SetSettings(damage, Tuning(world).alienHoverTank_DamageRadius);
+        e->SetSettings(damage, Tuning(world).alienHoverTank_DamageRadius, cause);
         e->MakeAlienBazookaExplodeSound();
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/BasicObject.h"
 #include "platform/Physics.h"
 #include "platform/Vector.h"
 #include "platform/WeakRef.h"
+#include "presentation/BattleStats.h"
 
 namespace regolith {
 
@@ -61,6 +63,8 @@ public:
     // What it was fired at and who fired it; both read empty once gone.
     WeakRef<BasicObject> target;
     WeakRef<BasicUnit> attacker;
+    // The shooter as the statistics count it, kept for the blast after the shooter is gone.
+    std::optional<BattleStats::Fighter> cause;
     float damage = 0.0f;
     bool haveImpactDamage = false;
     bool setFactionColor = false;

@@ -62,7 +62,7 @@ void BasicUnit::Start() {
         return;
     }
     if (world->battleStats != nullptr) {
-        world->battleStats->UnitSpawned(factionName);
+        world->battleStats->UnitSpawned(StatsFighter());
     }
     const ObjectsSettings& s = Settings(world);
     moveSpeed = unitFactionAsset->moveSpeed + Random::Range(-0.2f, 0.2f);
@@ -171,6 +171,19 @@ void BasicUnit::OnDestroy() {
     }
 }
 
+BattleStats::Fighter BasicUnit::StatsFighter() const {
+    return {factionName, IsTurret() ? BattleStats::kGunTurretKind : static_cast<std::int32_t>(unitName)};
+}
+
+void BasicUnit::GetCausedDamage(float damage, const BattleStats::Fighter& cause, Vector3 attackPoint) {
+    // Through the virtual entry, so that every kind's own reaction to a hit runs; a blast set off
+    // by this unit's death reaches it dead and returns at once.
+    const BattleStats::Fighter* outer = damageCause_;
+    damageCause_ = &cause;
+    GetDamage(damage, nullptr, attackPoint);
+    damageCause_ = outer;
+}
+
 void BasicUnit::GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackPoint) {
     // Several hits can land in the frame of a death; the unit dies and is queued once.
     if (!alive) {
@@ -178,13 +191,19 @@ void BasicUnit::GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackP
     }
     hp -= damage;
     ShowHealth();
-    if (world != nullptr && world->battleStats != nullptr && attackerUnit != nullptr) {
-        world->battleStats->DamageDealt(attackerUnit->factionName, damage);
+    std::optional<BattleStats::Fighter> cause;
+    if (attackerUnit != nullptr) {
+        cause = attackerUnit->StatsFighter();
+    } else if (damageCause_ != nullptr) {
+        cause = *damageCause_;
+    }
+    BattleStats* stats = world != nullptr ? world->battleStats : nullptr;
+    if (stats != nullptr && cause) {
+        stats->Hit(*cause, factionName, damage);
     }
     if (hp <= 0.0f) {
-        if (world != nullptr && world->battleStats != nullptr) {
-            world->battleStats->UnitDied(factionName,
-                                         attackerUnit != nullptr ? &attackerUnit->factionName : nullptr);
+        if (stats != nullptr) {
+            stats->UnitDied(StatsFighter(), cause ? &*cause : nullptr);
         }
         Die(true);
     }

@@ -11,6 +11,7 @@
 #include "map/GridPos.h"
 #include "platform/Tween.h"
 #include "platform/Vector.h"
+#include "presentation/BattleStats.h"
 
 namespace regolith {
 
@@ -167,6 +168,10 @@ public:
     void OnDestroy() override;
     void Die(bool flowNeed) override;
     void GetDamage(float damage, BasicUnit* attackerUnit, Vector3 attackPoint) override;
+    // Damage with no attacker to answer (a blast), credited in the statistics to its cause.
+    void GetCausedDamage(float damage, const BattleStats::Fighter& cause, Vector3 attackPoint);
+    // The side and kind the statistics count this unit under.
+    BattleStats::Fighter StatsFighter() const;
 
     // Per-frame step: the behaviour of a unit left to itself, or the flag capture of the unit
     // the player controls.
@@ -307,6 +312,10 @@ protected:
     // Hands the unit back to the idle search after its target went away.
     void ReleaseAttacker(BasicUnit& attacker);
     void RemoveFromSpawnedBases();
+
+private:
+    // The cause of the damage GetCausedDamage hands to GetDamage, for the length of that call.
+    const BattleStats::Fighter* damageCause_ = nullptr;
 };
 
 }  // namespace regolith

@@ -49,13 +49,15 @@ void BasicUnit::DeathBlast() {
         const WeaponsSettings& w = world->weaponsSettings != nullptr ? *world->weaponsSettings : defaults;
         if (BazookaImpact* blast = objects.GetHumanBazzokaImpact(ground, Quaternion::identity())) {
             // The tank's blast takes its damage from the tank's radius value, as the tuning has it.
-            blast->SetSettings(static_cast<float>(w.humanTank_DamageRadius), w.humanBazooka_DamageRadius);
+            blast->SetSettings(static_cast<float>(w.humanTank_DamageRadius), w.humanBazooka_DamageRadius,
+                               StatsFighter());
             blast->MakeHumanBazookaExplodeSound();
         }
     } else if (unitName == UnitName::zombieBomb && !IsTank() && !IsTurret()) {
         const Template* recipe =
             world->prefubController != nullptr ? world->prefubController->zombieBombImpactPrefub : nullptr;
-        objects.GetImpactFromList(objects.zombieBombImpactList, ground, Quaternion::identity(), recipe, true);
+        objects.GetImpactFromList(objects.zombieBombImpactList, ground, Quaternion::identity(), recipe, true,
+                                  StatsFighter());
     }
 }
 

@@ -236,8 +236,9 @@ void BasicWeapon::PlayShotSound(const AudioClip* SoundLibrary::*clip) {
 }
 
 void BasicWeapon::CountShot() {
-    if (world != nullptr && world->battleStats != nullptr) {
-        world->battleStats->ShotFired(factionName);
+    const BasicUnit* owner = weaponOwner.get();
+    if (owner != nullptr && world != nullptr && world->battleStats != nullptr) {
+        world->battleStats->ShotFired(owner->StatsFighter());
     }
 }
 
@@ -404,6 +405,7 @@ void BasicWeapon::PunchRelease() {
     if (owner == nullptr) {
         return;
     }
+    CountShot();
     const Vector3 weaponPos = transform().position();
     if (BasicUnit* target = owner->unitForAttack.get()) {
         target->GetDamage(damage, owner, weaponPos);

@@ -65,7 +65,7 @@ public:
     // The muzzle of the low-detail model in the arrow view, else of the detailed model; a weapon
     // without muzzle points shoots from itself.
     Transform* GetMuzzle() const;
-    // The damage of a swing: the target, or for a free swing what stands in front.
+    // The damage of a swing, counted as a shot: the target, or for a free swing what stands in front.
     void PunchRelease();
 
     void BulletShootTimer();

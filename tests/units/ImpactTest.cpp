@@ -7,6 +7,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Rigidbody.h"
 #include "platform/WeakRef.h"
+#include "presentation/BattleStats.h"
 #include "units/impacts/BazookaImpact.h"
 #include "units/impacts/FireImpact.h"
 #include "units/impacts/MiniMutantBomb.h"
@@ -40,7 +41,7 @@ TEST(AreaDamage, UnitsAtTheRadiusAreHurtThoseJustBeyondAreNotWhateverTheirSideOr
     }
     s.Settle();
     BazookaImpact* blast = s.objects().GetHumanBazzokaImpact(c, Quaternion::identity());
-    blast->SetSettings(12.0f, 3);
+    blast->SetSettings(12.0f, 3, std::nullopt);
     for (std::size_t i = 0; i < units.size(); ++i) {
         EXPECT_EQ(units[i]->hits.size(), cases[i].hurt ? 1u : 0u) << i;
         if (cases[i].hurt) {
@@ -57,12 +58,12 @@ TEST(AreaDamage, MapObjectsInTheSquareAreHurtAndAnImpactOffTheMapDoesNothing) {
     TargetUnit& u = s.Unit(F::humansRed, 1.0f, 1.0f);
     s.Settle();
     BazookaImpact* blast = s.objects().GetHumanBazzokaImpact({16.2f, 0, 16.2f}, Quaternion::identity());
-    blast->SetSettings(5.0f, 3);
+    blast->SetSettings(5.0f, 3, std::nullopt);
     EXPECT_EQ(corner.hits.size(), 1u);
     EXPECT_TRUE(outside.hits.empty());
 
     BazookaImpact* off = s.objects().GetHumanBazzokaImpact({-1.0f, 0, 1.0f}, Quaternion::identity());
-    off->SetSettings(50.0f, 5);
+    off->SetSettings(50.0f, 5, std::nullopt);
     EXPECT_TRUE(u.hits.empty());
 }
 
@@ -87,7 +88,7 @@ TEST(AreaDamage, AReusedExplosionUsesTheDamageAndRadiusItIsGiven) {
     s.game.Seconds(tankBlast->activeTimeCONST + 0.1);
     BazookaImpact* reused = s.objects().GetHumanBazzokaImpact({10.0f, 0, 10.0f}, Quaternion::identity());
     ASSERT_EQ(reused, tankBlast);
-    reused->SetSettings(40.0f, 4);
+    reused->SetSettings(40.0f, 4, std::nullopt);
     ASSERT_EQ(far.hits.size(), 1u);
     EXPECT_FLOAT_EQ(far.hits.front().damage, 40.0f);
 }
@@ -108,6 +109,61 @@ TEST(AreaDamage, ADyingZombieBombBlowsUpWhereItStood) {
     EXPECT_FLOAT_EQ(victim.hits.front().damage, s.world().objectSettings->mutantBombDamage);
 }
 
+// A blast hurts with no attacker, yet the statistics credit the kind whose shot or death set it
+// off; blows on its own side count for nobody.
+TEST(AreaDamage, BlastKillsAreCreditedToTheKindThatCausedThem) {
+    using N = BasicUnit::UnitName;
+    struct Case {
+        const char* what;
+        N cause;
+        UT type;
+    };
+    const Case cases[] = {
+        {"a bazooka rocket's blast", N::humanBazzoka, UT::unit},
+        {"a zombie bomb's death", N::zombieBomb, UT::unit},
+        {"a human tank's death", N::humanTank, UT::tank},
+    };
+    for (const Case& k : cases) {
+        ProjectileScene s;
+        ASSERT_NE(s.world().battleStats, nullptr);
+        TargetUnit& source = s.Unit(F::humansBlue, 10.0f, 10.0f, k.type);
+        source.unitName = k.cause;
+        TargetUnit& enemy = s.Unit(F::alienRed, 11.0f, 10.0f);
+        enemy.unitName = N::alienRifle;
+        TargetUnit& friendOfSource = s.Unit(F::humansBlue, 10.0f, 11.0f);
+        s.Settle();
+        enemy.hp = 1.0f;
+        friendOfSource.hp = 1e6f;
+        const WeakRef<BasicUnit> enemyLink(enemy);
+        if (k.cause == N::humanBazzoka) {
+            BazookaImpact* blast =
+                s.objects().GetHumanBazzokaImpact({10.0f, 0, 10.0f}, Quaternion::identity());
+            blast->SetSettings(12.0f, 3, source.StatsFighter());
+        } else {
+            source.GetDamage(100000.0f, nullptr, source.transform().position());
+            s.Frames(1);
+        }
+        ASSERT_TRUE(!enemyLink || !enemyLink->alive) << k.what;
+        ASSERT_EQ(friendOfSource.hits.size(), 1u) << k.what;
+        EXPECT_EQ(friendOfSource.hits.front().attacker, nullptr) << k.what;
+        const BattleStats& stats = *s.world().battleStats;
+        const auto row = [&](F side, std::int32_t kind) {
+            for (const BattleStats::KindRow& r : stats.KindsOf(side)) {
+                if (r.kind == kind) {
+                    return r;
+                }
+            }
+            return BattleStats::KindRow{-100};
+        };
+        const BattleStats::KindRow credited = row(F::humansBlue, static_cast<std::int32_t>(k.cause));
+        EXPECT_EQ(credited.kills, 1) << k.what;
+        EXPECT_EQ(credited.hits, 1) << k.what;
+        EXPECT_FLOAT_EQ(static_cast<float>(credited.damage), friendOfSource.hits.front().damage) << k.what;
+        EXPECT_EQ(stats.Of(F::humansBlue).kills, 1) << k.what;
+        EXPECT_EQ(row(F::alienRed, static_cast<std::int32_t>(N::alienRifle)).losses, 1) << k.what;
+    }
+}
+
 TEST(Fire, BurnsEverySideAgainAndAgainUntilItsTimeEnds) {
     ProjectileScene s;
     TargetUnit& own = s.Unit(F::alienRed, 10.5f, 10.0f);
@@ -115,7 +171,7 @@ TEST(Fire, BurnsEverySideAgainAndAgainUntilItsTimeEnds) {
     s.Settle();
     FireImpact* fire = s.objects().GetAlienFireImpact({10.0f, 0, 10.0f}, Quaternion::Euler(-90, 0, 0));
     fire->factionName = F::alienRed;
-    fire->SetSettings(2.0f, 2);
+    fire->SetSettings(2.0f, 2, std::nullopt);
     // It burns in its side's colours.
     ASSERT_NE(fire->ps, nullptr);
     EXPECT_TRUE(fire->ps->colorOverLifetime.enabled);

@@ -84,7 +84,7 @@ TEST(Pools, TheHoverTankShareTheAlienBazookaPool) {
     ProjectileScene s;
     ObjectsController& o = s.objects();
     BazookaImpact* a = o.GetAlienHoverTankBulletImpact({5, 0, 5}, Quaternion::identity());
-    a->SetSettings(0.0f, 1);
+    a->SetSettings(0.0f, 1, std::nullopt);
     s.Frames(1);
     EXPECT_TRUE(Contains(o.alienBazookalImpactList, a));
     // Busy for its active time, then the alien bazooka getter hands it out again.

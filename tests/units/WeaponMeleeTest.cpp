@@ -4,6 +4,7 @@
 #include "map/BasicMapObject.h"
 #include "map/PrefubController.h"
 #include "platform/Animator.h"
+#include "presentation/BattleStats.h"
 #include "presentation/LODController.h"
 #include "units/UnitBase.h"
 #include "units/impacts/BulletImpact.h"
@@ -66,6 +67,11 @@ TEST(WeaponMelee, ASwingHurtsItsTargetOnceWhenTheStrikePoseIsReached) {
     b.s.game.Frames(20);  // back at rest, and no second blow
     EXPECT_FLOAT_EQ(foe.hp, hp - 6.0f);
     EXPECT_NEAR(b.knife.transform().localPosition().z, 0.0f, 1e-5f);
+    // The swing counts as a shot of the fighter's side, and its blow as a hit.
+    ASSERT_NE(b.s.world().battleStats, nullptr);
+    const BattleStats::Side& blue = b.s.world().battleStats->Of(FactionName::humansBlue);
+    EXPECT_EQ(blue.shotsFired, 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(blue.damageDealt), 6.0f);
 }
 
 TEST(WeaponMelee, AStrikeOnABuildingTargetHurtsTheBuilding) {

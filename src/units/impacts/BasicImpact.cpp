@@ -122,7 +122,12 @@ void BasicImpact::DamageUnits() {
     // Gathered first: a death here can set off another explosion that walks the same chunks (an
     // impact is busy from its activation, so it never runs inside its own pass).
     for (BasicUnit* u : unitsScratch_) {
-        if (u->alive) {
+        if (!u->alive) {
+            continue;
+        }
+        if (cause) {
+            u->GetCausedDamage(damage, *cause, centre);
+        } else {
             u->GetDamage(damage, nullptr, centre);
         }
     }

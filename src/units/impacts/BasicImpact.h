@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/BasicObject.h"
+#include "presentation/BattleStats.h"
 
 namespace regolith {
 
@@ -22,6 +24,9 @@ public:
     float damage = 0.0f;
     bool withGroundDamage = false;
     bool isActive = false;
+    // The fighter whose shot or death set it off, credited with its damage in the statistics; the
+    // damage itself has no attacker to answer.
+    std::optional<BattleStats::Fighter> cause;
     float activeTime = 3.0f;
     float activeTimeCONST = 3.0f;
     ParticleSystem* ps = nullptr;

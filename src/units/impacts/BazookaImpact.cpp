@@ -35,8 +35,10 @@ void BazookaImpact::SetUnActive() {
     active = false;
 }
 
-void BazookaImpact::SetSettings(float pDamage, int pDamageRadius) {
+void BazookaImpact::SetSettings(float pDamage, int pDamageRadius,
+                                std::optional<BattleStats::Fighter> pCause) {
     damage = pDamage;
+    cause = pCause;
     damageRadius = pDamageRadius;
     withGroundDamage = true;
     if (!isActive) {

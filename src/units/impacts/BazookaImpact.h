@@ -30,7 +30,7 @@ public:
     void LeavePool(ObjectsController& objects) override;
 
     // Stores the values, switches ground damage on and explodes with them.
-    void SetSettings(float pDamage, int pDamageRadius);
+    void SetSettings(float pDamage, int pDamageRadius, std::optional<BattleStats::Fighter> pCause);
     void MakeHumanBazookaExplodeSound();
     void MakeAlienBazookaExplodeSound();
     void MakeMutantExplodeBulletSound();

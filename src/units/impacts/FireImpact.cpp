@@ -65,8 +65,9 @@ void FireImpact::SetUnActive() {
     active = false;
 }
 
-void FireImpact::SetSettings(float pDamage, int pDamageRadius) {
+void FireImpact::SetSettings(float pDamage, int pDamageRadius, std::optional<BattleStats::Fighter> pCause) {
     damage = pDamage;
+    cause = pCause;
     damageRadius = pDamageRadius;
     unitFactionAsset = LookUp(world, factionName);
     SetFactionColorGradient();

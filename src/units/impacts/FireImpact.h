@@ -28,7 +28,7 @@ public:
     void LeavePool(ObjectsController& objects) override;
 
     // Stores the values, takes the faction's colours and burns once at once.
-    void SetSettings(float pDamage, int pDamageRadius);
+    void SetSettings(float pDamage, int pDamageRadius, std::optional<BattleStats::Fighter> pCause);
     void DamageTimer();
     void SetFactionColorGradient();
 };

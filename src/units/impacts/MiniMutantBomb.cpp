@@ -83,7 +83,7 @@ void MiniMutantBomb::Explode() {
                                     : nullptr;
         world->objectsController->GetImpactFromList(world->objectsController->mutantMiniBombImpactlist,
                                                     Vector3(p.x, 0.0f, p.z), Quaternion::identity(), blast,
-                                                    true);
+                                                    true, cause);
     }
     NodeThingsAfterDie();
     scene().Destroy(gameObject());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "godpowers/skills/BasicGodSkill.h"
@@ -30,6 +31,8 @@ public:
     static constexpr float kFuse = 3.0f;
 
     Rigidbody* rb = nullptr;
+    // The thrower, credited with the blast.
+    std::optional<BattleStats::Fighter> cause;
 
     void Awake() override;
 

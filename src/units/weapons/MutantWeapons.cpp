@@ -53,6 +53,7 @@ void MutantBombThrower::ThrowBomb() {
     GameObject& thrown = scene().Instantiate(*miniBombPrefub, from, Quaternion::identity());
     if (MiniMutantBomb* bomb = thrown.GetComponent<MiniMutantBomb>()) {
         bomb->factionName = owner->factionName;
+        bomb->cause = owner->StatsFighter();
         bomb->SetFactionColor(owner->unitFactionAsset);
         bomb->SetDirection(owner->transform().forward(),
                            static_cast<float>(Random::Range(kMinThrowSpeed, kMaxThrowSpeed + 1)));

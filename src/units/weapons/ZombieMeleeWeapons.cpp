@@ -172,8 +172,9 @@ void ZombieBomb::MakePunch() {
         return;
     }
     const Vector3 at = transform().position();
+    const BattleStats::Fighter bomb = owner->StatsFighter();
     if (world->battleStats != nullptr) {
-        world->battleStats->UnitDied(owner->factionName, nullptr);
+        world->battleStats->UnitDied(bomb, nullptr);
     }
     owner->Die(true);
     if (world->objectsController != nullptr) {
@@ -181,7 +182,7 @@ void ZombieBomb::MakePunch() {
         const Template* recipe =
             world->prefubController != nullptr ? world->prefubController->zombieBombImpactPrefub : nullptr;
         oc.GetImpactFromList(oc.zombieBombImpactList, {at.x, 0.0f, at.z}, Quaternion::identity(), recipe,
-                             true);
+                             true, bomb);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map/BasicMapObject.h"
+#include "platform/WeakRef.h"
 
 namespace regolith {
 
@@ -11,7 +12,7 @@ class Wall : public BasicMapObject {
 public:
     Wall() { mapObjectType = MapObjectType::wall; }
 
-    Flag* ownerFlag = nullptr;
+    WeakRef<Flag> ownerFlag;
     int ownerFlagId = 0;
     bool needDropStart = false;
 

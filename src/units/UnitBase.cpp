@@ -63,7 +63,8 @@ void UnitBase::Update() {
     if (!alive || world == nullptr || (world->gameConfig != nullptr && world->gameConfig->pause)) {
         return;
     }
-    if (ownerFlag != nullptr && ownerFlag->factionName == factionName) {
+    // The flag may be erased while the base stands: the link then reads empty.
+    if (const Flag* flag = ownerFlag.get(); flag != nullptr && flag->factionName == factionName) {
         SpawnUnitTimer(Time::deltaTime());
     }
 }

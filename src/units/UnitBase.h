@@ -4,6 +4,7 @@
 
 #include "map/BasicBuilding.h"
 #include "platform/Vector.h"
+#include "platform/WeakRef.h"
 
 namespace regolith {
 
@@ -19,7 +20,7 @@ public:
     std::vector<BasicUnit*> spawnedUnits;
     float produseUnitTimeStartTime = 5.0f;
     float produseUnitTimeCounter = 0.0f;
-    Flag* ownerFlag = nullptr;
+    WeakRef<Flag> ownerFlag;
     int ownerFlagId = 0;
     bool needDropStart = false;
     int maxUnitCount = 10;

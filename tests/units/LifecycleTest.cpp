@@ -12,6 +12,7 @@
 #include "map/BasicMapObject.h"
 #include "map/Chunk.h"
 #include "map/Flag.h"
+#include "map/Wall.h"
 #include "platform/Rigidbody.h"
 #include "platform/WeakRef.h"
 #include "presentation/LODController.h"
@@ -426,6 +427,19 @@ TEST_F(BaseProduction, PausedWhileAnEnemyHoldsTheFlag) {
     flag->factionName = FactionName::humansBlue;
     s.game.Seconds(0.6);
     EXPECT_EQ(base->spawnedUnits.size(), 1u);
+}
+
+TEST_F(BaseProduction, AnErasedFlagLeavesItsBaseAndWallStandingWithoutOne) {
+    GameObject& wgo = s.scene().CreateGameObject("wall");
+    Wall& wall = wgo.AddComponent<Wall>();
+    wall.ownerFlag = flag;
+    s.game.Frames(1);
+    s.scene().Destroy(flag->gameObject());
+    s.game.Seconds(1.0);
+    EXPECT_FALSE(base->ownerFlag);
+    EXPECT_FALSE(wall.ownerFlag);
+    EXPECT_TRUE(base->alive);
+    EXPECT_TRUE(base->spawnedUnits.empty());
 }
 
 TEST_F(BaseProduction, ADeadBaseIsQueuedOnceFreesItsNodeAndDropsItsAttackers) {

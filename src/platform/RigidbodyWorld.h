@@ -12,7 +12,8 @@ class Rigidbody;
 // sliding by friction. Bodies do not collide with one another.
 class RigidbodyWorld : public PhysicsWorld {
 public:
-    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    static constexpr float kStandardGravity = 9.81f;
+    Vector3 gravity{0.0f, -kStandardGravity, 0.0f};
     // Below these speeds a grounded body goes to sleep.
     float sleepSpeed = 0.05f;
     float sleepAngularSpeed = 0.05f;

@@ -251,7 +251,8 @@ void BasicBullet::CheckDistancToTarget() {
         distanceToTarget = Vector3::Distance(tp, p);
         lastDist = distanceToTarget;
         if (distanceToTarget < kHitDistance) {
-            if (!haveImpactDamage) {
+            // A flag may have turned to the shooter's side while the shot flew.
+            if (!haveImpactDamage && t->factionName != factionName) {
                 t->GetDamage(damage, LiveAttacker(), p);
             }
             if (BulletImpact* effect = MakeImpact(tp)) {

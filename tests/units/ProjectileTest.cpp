@@ -134,6 +134,22 @@ TEST(StraightFlight, HitsItsTargetBeforeAnotherUnitAndGoesBackToItsPool) {
     EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [](const BulletImpact* e) { return e->active; }));
 }
 
+// A flag that turns to the shooter's side while the shot flies at it is not hurt when it lands.
+TEST(StraightFlight, ATargetThatTurnedToTheShootersSideInFlightIsNotHurt) {
+    ProjectileScene s;
+    TargetUnit& shooter = s.Unit(F::humansRed, 2.0f, 10.0f);
+    TargetObject& flag = s.Object(12, 10);
+    flag.factionName = F::alienRed;
+    s.Settle();
+    BasicBullet* b = s.objects().GetHumanRifleBullet({3.0f, 0.8f, 10.5f}, Along({1, 0, 0}));
+    b->SetBulletSettings(&flag, &shooter, kSpeed, kDamage, 5.0f, F::humansRed);
+    s.Frames(2);
+    flag.factionName = F::humansRed;
+    s.FlyOut(b);
+    EXPECT_FALSE(b->active);
+    EXPECT_TRUE(flag.hits.empty());
+}
+
 // From far away a hit shows no small effect, but explosions still happen.
 TEST(StraightFlight, TheArrowViewShowsNoSmallHitEffectsButKeepsExplosions) {
     ProjectileScene s;

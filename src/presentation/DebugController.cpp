@@ -84,7 +84,8 @@ void DebugController::Update() {
         return;
     }
     testUnitSpawnTime -= Time::deltaTime();
-    if (testUnitSpawnTime <= 0.0f) {
+    // Float frame steps add up a hair short of the period (12 steps of 1/60 leave about 1e-8 s).
+    if (testUnitSpawnTime <= kStressTimeSlack) {
         testUnitSpawnTime = testUnitSpawnTimeCONST;
         StressTick();
     }

@@ -34,6 +34,8 @@ public:
 
     static constexpr int maxClicks = 5;
     static constexpr float testUnitSpawnTimeCONST = 0.2f;
+    // Rounding left of a period after its frames; far below any frame time.
+    static constexpr float kStressTimeSlack = 1e-5f;
     // The on-screen log shows the newest entries; older ones leave the queue.
     static constexpr std::size_t kMaxLogEntries = 40;
     // The frame rate shown is the mean over this many seconds.

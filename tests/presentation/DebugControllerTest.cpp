@@ -146,22 +146,29 @@ TEST(DebugController, WithTheLogOnAnExceptionPausesTheGameAndShowsItsKind) {
 }
 
 TEST(DebugController, TheStressTestTriesAUnitASkillAndAWallEveryFifthOfASecond) {
-    HeadlessGame::Options options;
-    options.frameTime = 0.1f;
-    DebugScene s(options);
-    DebugController& d = *s.debug;
-    d.SpawnDebugSwitch();
-    for (int tick = 1; tick <= 10; ++tick) {
-        s.game.Frames(1);
-        EXPECT_EQ(d.stress.unitsTried, tick - 1);
-        s.game.Frames(1);
-        EXPECT_EQ(d.stress.unitsTried, tick);
-        EXPECT_EQ(d.stress.skillsTried, tick);
-        EXPECT_EQ(d.stress.wallsTried, tick);
+    // The tick comes on the frame that reaches 0.2 s, also when float frame steps add up a hair short.
+    struct Case {
+        float frameTime;
+        int framesPerTick;
+    };
+    for (const Case k : {Case{0.1f, 2}, Case{1.0f / 60.0f, 12}, Case{1.0f / 30.0f, 6}}) {
+        HeadlessGame::Options options;
+        options.frameTime = k.frameTime;
+        DebugScene s(options);
+        DebugController& d = *s.debug;
+        d.SpawnDebugSwitch();
+        for (int tick = 1; tick <= 10; ++tick) {
+            s.game.Frames(k.framesPerTick - 1);
+            EXPECT_EQ(d.stress.unitsTried, tick - 1) << k.framesPerTick;
+            s.game.Frames(1);
+            EXPECT_EQ(d.stress.unitsTried, tick) << k.framesPerTick;
+            EXPECT_EQ(d.stress.skillsTried, tick);
+            EXPECT_EQ(d.stress.wallsTried, tick);
+        }
+        d.SpawnDebugSwitch();
+        s.game.Frames(4 * k.framesPerTick);
+        EXPECT_EQ(d.stress.unitsTried, 10) << "off again";
     }
-    d.SpawnDebugSwitch();
-    s.game.Frames(4);
-    EXPECT_EQ(d.stress.unitsTried, 10) << "off again";
 }
 
 TEST(DebugController, TheUnitTableReachesItsLastEntryAndGivesARandomSideOfTheRace) {

@@ -132,7 +132,9 @@ BasicMapObject* BasicUnit::CheckWallsWithHitBuBullet(const Node& thisUnitNode, N
     raycastResultToEnemy = world->pathFinding->RaycastToObject(thisUnitNode, pUnitNode);
     for (Node* n : raycastResultToEnemy) {
         BasicMapObject* o = n != nullptr ? n->mapObject : nullptr;
-        if (o != nullptr && o->mapObjectType == MapObjectType::wall && o->canBeHitByBullet) {
+        // Shots pass the side's own walls, so its own walls do not hide anything either.
+        if (o != nullptr && o->mapObjectType == MapObjectType::wall && o->canBeHitByBullet &&
+            o->factionName != factionName) {
             return o;
         }
     }

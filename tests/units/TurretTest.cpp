@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "map/BasicMapObject.h"
+#include "map/MapObjectController.h"
 #include "map/PrefubController.h"
 #include "units/BasicWeapon.h"
 #include "units/TurretUnit.h"
@@ -143,6 +145,32 @@ TEST(TurretTest, TurnsItsGunAndFiresAtTheNearestEnemyInReach) {
     EXPECT_TRUE(turret.rotatedOnTarget);
     EXPECT_NE(turret.towerWeapon->transform().rotation(), before) << "the gun turned east";
     EXPECT_EQ(turret.transform().rotation(), Quaternion::identity()) << "only the gun turns";
+}
+
+// Its own side's walls hide nothing from a turret, as its shots pass them; another side's do.
+TEST(TurretTest, InsideAWallRingItKillsAnEnemyOutsideOnlyWhenTheRingIsItsOwn) {
+    for (const FactionName ringSide : {FactionName::humansBlue, FactionName::humansRed}) {
+        UnitsScene s;
+        TurretUnit& turret = PlaceTurret(s, 10, 10);
+        for (int x = 8; x <= 12; ++x) {
+            for (int y = 8; y <= 12; ++y) {
+                if (x == 8 || x == 12 || y == 8 || y == 12) {
+                    GameObject* made = s.world().mapObjectController->SpawnWall(
+                        s.node(x, y), s.world().prefubController->humanBigWallHorisontal);
+                    made->GetComponent<BasicMapObject>()->factionName = ringSide;
+                }
+            }
+        }
+        Unit& enemy = s.AddUnit(FactionName::alienRed, 16.5f, 10.5f);
+        s.game.Frames(1);
+        enemy.enabled = false;  // it stands where it is put
+        s.pf.MakeNodesFlow();
+        s.chunks->UnitsChunkControll();
+        const WeakRef<BasicUnit> enemyLink = &enemy;
+        s.game.Seconds(20.0);
+        const bool killed = !enemyLink || !enemyLink->alive;
+        EXPECT_EQ(killed, ringSide == FactionName::humansBlue) << FactionNameToText(ringSide);
+    }
 }
 
 }  // namespace

@@ -228,8 +228,11 @@ public:
     // One frame of turning towards a direction; rotatedOnTarget tells whether the unit faces it.
     void RotateToMovePos(Vector3 tVec);
     // A random walkable cell (its corner) within the steps around the unit, in its room and out
-    // of the danger zone; the unit's own cell when there is none.
+    // of the danger zone; the unit's own cell when there is none. A unit standing in the danger
+    // band gets the nearest cell outside it instead.
     Vector3 FindRandomPoint(int stepsForMove);
+    // The nearest walkable node of the node's room outside the danger band, or null.
+    const Node* NearestSafeNode(const Node& from) const;
     // Clears a building place: whatever stands there dies, except a wall of the unit's own side.
     void ClearNode(Node& node);
     // Walking speed on a node: humans slow down by the surface's speedChanger, aliens ignore it,
@@ -261,7 +264,7 @@ public:
     void EnableUnitControl();
     void DisableUnitControl();
 
-    // First wall on the node line U -> T that bullets hit, or null.
+    // First wall of another side on the node line U -> T (bullets pass their own side's), or null.
     BasicMapObject* CheckWallsWithHitBuBullet(const Node& thisUnitNode, Node& pUnitNode);
     // First blocking map object of another side on the node line U -> T, or null.
     BasicMapObject* CheckAnyWall(const Node& thisUnitNode, Node& pUnitNode);

@@ -2,6 +2,7 @@
 // turns towards where it goes, and picks a wander cell.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/ListExtensions.h"
 #include "core/World.h"
@@ -130,6 +131,12 @@ Vector3 BasicUnit::FindRandomPoint(int stepsForMove) {
         pathFinding.IsInside(cx, cz) ? pathFinding.pathfindingGrid->GetNodeAt(cx, cz) : nullptr;
     pathFinding.EnsureNodesFlow();
     const int room = here != nullptr ? here->roomNum : -1;
+    // From inside the border's danger band no random cell may qualify: the way out comes first.
+    if (here != nullptr && here->dangerZone) {
+        if (const Node* safe = NearestSafeNode(*here)) {
+            return {static_cast<float>(safe->x), 0.0f, static_cast<float>(safe->y)};
+        }
+    }
     for (int i = -stepsForMove; i <= stepsForMove; ++i) {
         for (int j = -stepsForMove; j <= stepsForMove; ++j) {
             if ((i == 0 && j == 0) || !pathFinding.IsInside(cx + i, cz + j)) {
@@ -146,6 +153,41 @@ Vector3 BasicUnit::FindRandomPoint(int stepsForMove) {
     }
     ListExtensions::Shuffle(possibleMoves);
     return {static_cast<float>(possibleMoves.front()->x), 0.0f, static_cast<float>(possibleMoves.front()->y)};
+}
+
+const Node* BasicUnit::NearestSafeNode(const Node& from) const {
+    const PathFinding& pathFinding = *world->pathFinding;
+    const int size = pathFinding.pathfindingGrid->width();
+    const auto safe = [&](int x, int z) -> const Node* {
+        if (!pathFinding.IsInside(x, z)) {
+            return nullptr;
+        }
+        const Node* n = pathFinding.pathfindingGrid->GetNodeAt(x, z);
+        return n->walkable && !n->dangerZone && (from.roomNum == -1 || n->roomNum == from.roomNum) ? n
+                                                                                                   : nullptr;
+    };
+    // Square rings outwards; a node found on ring r can still be beaten by one on a ring up to
+    // r * sqrt(2), which the search finishes before it answers.
+    const Node* best = nullptr;
+    long bestDistance = 0;
+    int lastRing = size;
+    for (int r = 1; r <= lastRing && r <= size; ++r) {
+        for (int i = -r; i <= r; ++i) {
+            for (int j = -r; j <= r; ++j) {
+                if (std::max(std::abs(i), std::abs(j)) != r) {
+                    continue;
+                }
+                const Node* n = safe(from.x + i, from.y + j);
+                const long d = long(i) * i + long(j) * j;
+                if (n != nullptr && (best == nullptr || d < bestDistance)) {
+                    best = n;
+                    bestDistance = d;
+                    lastRing = std::min(lastRing, r + r / 2 + 1);
+                }
+            }
+        }
+    }
+    return best;
 }
 
 void BasicUnit::ClearNode(Node& node) {

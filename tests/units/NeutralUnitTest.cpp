@@ -36,6 +36,38 @@ TEST(NeutralUnitTest, ANewBullSetsOffAtOnceToANodeOfItsOwnRoom) {
     EXPECT_GE(walking, 10);
 }
 
+// No random cell of the danger band qualifies for wandering: a bull on any row of it walks out.
+TEST(NeutralUnitTest, ABullOnAnyRowOfTheBorderBandWalksOffIt) {
+    struct Case {
+        float x, z;
+    };
+    const Case cases[] = {{16.5f, 0.5f}, {16.5f, 1.5f},  {16.5f, 2.5f}, {16.5f, 3.5f},  {16.5f, 4.5f},
+                          {16.5f, 5.5f}, {16.5f, 31.5f}, {0.5f, 16.5f}, {31.5f, 16.5f}, {0.5f, 0.5f}};
+    for (const Case& k : cases) {
+        BehaviourScene s;
+        constexpr int band = PathFinding::kBorderBand;
+        for (int x = 0; x < 32; ++x) {
+            for (int z = 0; z < 32; ++z) {
+                s.node(x, z).dangerZone = x < band || z < band || x >= 32 - band || z >= 32 - band;
+            }
+        }
+        // The band's lightning would end the walk early.
+        s.world().prefubController->lightingPrefub = nullptr;
+        NeutralUnit& bull = s.Soldier<NeutralUnit>(FN::neutralUnitOrBuilding, 16.5f, 16.5f);
+        s.Begin();
+        // Past its first walk across the map, standing on the band and looking for a next cell.
+        bull.transform().SetPosition({k.x, 0.0f, k.z});
+        bull.currentPath.clear();
+        bull.SetUnitIdleState();
+        s.chunks->enabled = true;
+        s.game.gameConfig().pause = false;
+        s.game.Seconds(15.0);
+        const Node* at = bull.CurrentNode();
+        ASSERT_NE(at, nullptr);
+        EXPECT_FALSE(at->dangerZone) << k.x << "," << k.z << " ended at " << at->x << "," << at->y;
+    }
+}
+
 TEST(NeutralUnitTest, ABullFightsEverySideAndEverySideFightsIt) {
     BehaviourScene s;
     NeutralUnit& bull = s.Soldier<NeutralUnit>(FN::neutralUnitOrBuilding, 10.5f, 10.5f, 10.0f, 1.5f);

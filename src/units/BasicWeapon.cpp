@@ -30,6 +30,7 @@ namespace {
 
 constexpr float kFreeSwingUnitReach = 1.5f;
 constexpr float kFreeSwingBaseReach = 1.0f;
+constexpr float kStrikeFrontCos = 0.5f;
 
 // The owner forgets its unit target, and the target forgets its attacker.
 void DropUnitTarget(BasicUnit& owner) {
@@ -208,6 +209,29 @@ Transform* BasicWeapon::DetailMuzzle(std::size_t index) const {
         return muzzlePlaces[index];
     }
     return index == 0 ? GetMuzzle() : nullptr;
+}
+
+bool BasicWeapon::TakeArmedStrike() {
+    const BasicUnit* owner = weaponOwner.get();
+    const BasicObject* target = OwnerTarget();
+    if (!strikeArmed_ || owner == nullptr || target == nullptr) {
+        return false;
+    }
+    const Vector3 from = owner->transform().position();
+    Vector3 to = target->transform().position() - from;
+    to.y = 0.0f;
+    const float distance = to.magnitude();
+    if (distance > attackDistance) {
+        return false;
+    }
+    Vector3 ahead = owner->transform().forward();
+    ahead.y = 0.0f;
+    // In front: within 60 degrees of the heading (a target on the owner's spot counts as in front).
+    if (distance > 0.0f && Vector3::Dot(ahead.normalized(), to / distance) < kStrikeFrontCos) {
+        return false;
+    }
+    strikeArmed_ = false;
+    return true;
 }
 
 BasicObject* BasicWeapon::OwnerTarget() const {

@@ -71,6 +71,11 @@ public:
     void BulletShootTimer();
     void CaseReloadTimer();
 
+    // A strike its owner's animation lands comes at most once per shot of the weapon's timer
+    // (ArmStrike), and only on a target within reach in front of the owner.
+    void ArmStrike() { strikeArmed_ = true; }
+    bool TakeArmedStrike();
+
     // The weapon of the unit the player controls.
     bool IsPlayerWeapon() const;
     // The camera shows arrows instead of models.
@@ -108,6 +113,9 @@ protected:
     void SwingMove();
     enum class MeleeHit { human, alien, zombie };
     void MakeMeleeHit(MeleeHit kind, const BasicObject* obj);
+
+private:
+    bool strikeArmed_ = false;
 };
 
 }  // namespace regolith

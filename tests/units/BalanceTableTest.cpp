@@ -5,6 +5,7 @@
 #include "BehaviourTestSupport.h"
 #include "content/BattleSetup.h"
 #include "presentation/BattleStats.h"
+#include "units/BasicWeapon.h"
 
 namespace regolith::test {
 namespace {
@@ -79,6 +80,33 @@ TEST(BalanceTable, EveryKindLandsAtLeastHalfItsShotsOnAStandingTarget) {
                 EXPECT_GE(2 * row->hits, row->shots) << what << ": " << row->hits << " of " << row->shots;
             }
         }
+    }
+}
+
+// The giant's and the bull's blows come from their animations, yet no faster than their weapon's
+// timer: one strike per bullet reload and magazine reload, as the tuning gives it.
+TEST(BalanceTable, TheGiantAndTheBullStrikeAtTheirWeaponsRate) {
+    constexpr double kSeconds = 30.0;
+    for (const Shooter& k :
+         {Shooter{N::zombieGigant, FN::mutantsBlue}, Shooter{N::neutralBull, FN::neutralUnitOrBuilding}}) {
+        BehaviourScene s(BehaviourScene::Open(48));
+        const Template* recipe = BattleSetup::TemplateOf(*s.world().prefubController, k.kind);
+        GameObject& made = s.scene().Instantiate(*recipe, {20.5f, 0.0f, 24.5f}, Quaternion::Euler(0, 90, 0));
+        BasicUnit& striker = *made.GetComponent<BasicUnit>();
+        striker.factionName = k.side;
+        StandingTarget& target = s.AddUnit<StandingTarget>(FN::humansRed, 21.5f, 24.5f);
+        s.Begin();
+        target.hp = target.startHp = 1e6f;
+        s.chunks->enabled = true;
+        s.game.gameConfig().pause = false;
+        s.game.Seconds(kSeconds);
+        const BasicWeapon& weapon = *striker.unitWeapon;
+        const double cycle = weapon.startBulletReloadTime * weapon.buletInCase + weapon.startCaseReloadTime;
+        const BattleStats::KindRow* row = RowOf(*s.world().battleStats, k.side, k.kind);
+        ASSERT_NE(row, nullptr);
+        const std::string what(BattleSetup::KindToText(k.kind));
+        EXPECT_LE(static_cast<double>(row->hits), kSeconds / cycle + 1.0) << what;
+        EXPECT_GE(static_cast<double>(row->hits), kSeconds / cycle - 2.0) << what;
     }
 }
 

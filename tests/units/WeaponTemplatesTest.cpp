@@ -90,6 +90,7 @@ TEST(WeaponTemplates, TheTemplateBullsChargeLandsInTheFarView) {
     s.world().lodController->lodMode = LodMode::arrowview;
     bull.unitModel->SetActive(false);
     const float hp = foe.hp;
+    bull.unitWeapon->Shoot();  // the weapon timer's shot readies the charge's blow
     bull.animator->SetBool("Shoot", true);
     s.game.Frames(static_cast<int>(WeaponTemplates::kStrikeClipLength * 60.0f));
     EXPECT_FLOAT_EQ(foe.hp, hp - 30.0f);

@@ -66,7 +66,9 @@ void MutantGigantJump::GetWeaponSettings() {
 }
 
 void MutantGigantJump::MakePunch() {
-    if (IsPlayerWeapon() && !InArrowView()) {
+    if (!IsPlayerWeapon()) {
+        ArmStrike();
+    } else if (!InArrowView()) {
         Shoot2();
     }
 }
@@ -95,7 +97,7 @@ void MutantBombThrowerAnimAction::Shoot() {
 }
 
 void MutantGigstnJumpAnimAction::Shoot() {
-    if (AnimationStrikes(weapon)) {
+    if (AnimationStrikes(weapon) && weapon->TakeArmedStrike()) {
         weapon->Shoot2();
     }
 }

@@ -24,8 +24,8 @@ private:
     void ThrowBomb();
 };
 
-// The giant's jump: its animation lands the slam (Shoot2); only the player's own giant slams from
-// the weapon timer.
+// The giant's jump: its animation lands the slam (Shoot2) once per shot of the weapon timer, on a
+// target in reach in front; only the player's own giant slams from the weapon timer itself.
 class MutantGigantJump : public ZombieMeleeWeapon {
 public:
     void GetWeaponSettings() override;

@@ -15,7 +15,9 @@ void NeutralBullWeapon::GetWeaponSettings() {
 }
 
 void NeutralBullWeapon::MakePunch() {
-    if (IsPlayerWeapon() && !InArrowView()) {
+    if (!IsPlayerWeapon()) {
+        ArmStrike();
+    } else if (!InArrowView()) {
         Shoot2();
     }
 }
@@ -40,7 +42,7 @@ void NeutralAnimAction::Shoot() {
         return;
     }
     const BasicUnit* owner = weapon->weaponOwner.get();
-    if (owner != nullptr && owner->alive) {
+    if (owner != nullptr && owner->alive && weapon->TakeArmedStrike()) {
         weapon->Shoot2();
     }
 }

@@ -5,8 +5,8 @@
 
 namespace regolith {
 
-// The bull's horns: its charge animation lands the blow (Shoot2); only the player's own bull
-// strikes from the weapon timer.
+// The bull's horns: its charge animation lands the blow (Shoot2) once per shot of the weapon timer,
+// on a target in reach in front; only the player's own bull strikes from the weapon timer itself.
 class NeutralBullWeapon : public NeutralMeleeWeapon {
 public:
     void GetWeaponSettings() override;

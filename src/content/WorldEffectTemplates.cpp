@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "godpowers/skills/SkillImpacts.h"
+#include "platform/AudioSource.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Material.h"
@@ -21,6 +23,8 @@ struct Burst {
     int count;
     float speed;
     float size;
+    // The fall of a base or turret: the burst carries the blast that hurts and scorches around it.
+    bool blast = false;
 };
 
 // Wood, stone, the sides' colours (red humans, green aliens, slime zombies, brown beasts), the
@@ -35,11 +39,14 @@ const Burst kBursts[] = {
     {&VFXController::stoneDieVfxPrefub, "stoneDieVfxPrefub", Color{0.55f, 0.53f, 0.5f, 1.0f}, 24, 2.5f, 0.3f},
     {&VFXController::tallStoneDieVfxPrefub, "tallStoneDieVfxPrefub", Color{0.55f, 0.53f, 0.5f, 1.0f}, 36,
      3.0f, 0.35f},
-    {&VFXController::humanBaseDestroy, "humanBaseDestroy", Color{0.85f, 0.2f, 0.15f, 1.0f}, 60, 5.0f, 0.6f},
-    {&VFXController::alienBaseDestroy, "alienBaseDestroy", Color{0.2f, 1.0f, 0.6f, 1.0f}, 60, 5.0f, 0.6f},
-    {&VFXController::zombieBaseDestroy, "zombieBaseDestroy", Color{0.5f, 0.85f, 0.15f, 1.0f}, 60, 5.0f, 0.6f},
-    {&VFXController::neutralBaseDestroy, "neutralBaseDestroy", Color{0.6f, 0.4f, 0.25f, 1.0f}, 60, 5.0f,
-     0.6f},
+    {&VFXController::humanBaseDestroy, "humanBaseDestroy", Color{0.85f, 0.2f, 0.15f, 1.0f}, 60, 5.0f, 0.6f,
+     true},
+    {&VFXController::alienBaseDestroy, "alienBaseDestroy", Color{0.2f, 1.0f, 0.6f, 1.0f}, 60, 5.0f, 0.6f,
+     true},
+    {&VFXController::zombieBaseDestroy, "zombieBaseDestroy", Color{0.5f, 0.85f, 0.15f, 1.0f}, 60, 5.0f, 0.6f,
+     true},
+    {&VFXController::neutralBaseDestroy, "neutralBaseDestroy", Color{0.6f, 0.4f, 0.25f, 1.0f}, 60, 5.0f, 0.6f,
+     true},
     {&VFXController::humanSpawnVfx, "humanSpawnVfx", Color{1.0f, 0.85f, 0.75f, 1.0f}, 20, 1.5f, 0.3f},
     {&VFXController::alienSpawnVfx, "alienSpawnVfx", Color{0.6f, 1.0f, 0.85f, 1.0f}, 20, 1.5f, 0.3f},
     {&VFXController::zombieSpawnVfx, "zombieSpawnVfx", Color{0.75f, 1.0f, 0.5f, 1.0f}, 20, 1.5f, 0.3f},
@@ -81,6 +88,10 @@ WorldEffectTemplates::WorldEffectTemplates() {
                          ps.emission.rateOverTime = float(b.count) / kBurstTime;
                          o.AddComponent<ParticleSystemRenderer>().SetSharedMaterial(material);
                          fx.ps = &ps;
+                         if (b.blast) {
+                             o.AddComponent<AudioSource>().spatialBlend = 1.0f;
+                             o.AddComponent<BaseDestroyImpact>();
+                         }
                      },
                      nullptr}));
     }

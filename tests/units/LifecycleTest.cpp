@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UnitsTestSupport.h"
+#include "core/GodSkillsSettings.h"
 #include "core/ObjectsController.h"
 #include "core/ObjectsSettings.h"
 #include "core/SystemConfig.h"
@@ -12,6 +13,8 @@
 #include "map/BasicMapObject.h"
 #include "map/Chunk.h"
 #include "map/Flag.h"
+#include "map/Node.h"
+#include "map/NodeType.h"
 #include "map/Wall.h"
 #include "platform/Rigidbody.h"
 #include "platform/WeakRef.h"
@@ -440,6 +443,31 @@ TEST_F(BaseProduction, AnErasedFlagLeavesItsBaseAndWallStandingWithoutOne) {
     EXPECT_FALSE(wall.ownerFlag);
     EXPECT_TRUE(base->alive);
     EXPECT_TRUE(base->spawnedUnits.empty());
+}
+
+// A fallen base leaves its side's burst, and the burst blasts and scorches the ground around.
+TEST_F(BaseProduction, AFallenBaseBlastsAndScorchesAroundItsRuin) {
+    Unit& near = s.AddUnit(FactionName::alienRed, 8.5f, 6.5f);
+    Unit& far = s.AddUnit(FactionName::alienRed, 10.5f, 6.5f);
+    s.game.Frames(1);
+    near.enabled = far.enabled = false;
+    s.chunks->UnitsChunkControll();
+    const float nearHp = near.hp;
+    const float farHp = far.hp;
+    ASSERT_NE(blue->baseDestroyFx, nullptr);
+    base->GetDamage(base->hp + 1.0f, nullptr, {});
+    s.game.Frames(2);
+    const GodSkillsSettings defaults;
+    const GodSkillsSettings& settings =
+        s.world().godSkillsSettings != nullptr ? *s.world().godSkillsSettings : defaults;
+    EXPECT_FLOAT_EQ(near.hp, nearHp - settings.baseDestroyDamage);
+    EXPECT_FLOAT_EQ(far.hp, farHp);
+    for (const Node* n : {&s.node(6, 6), &s.node(8, 6), &s.node(6, 4)}) {
+        const auto surface = n->nodeType->nodeSurfaceName;
+        EXPECT_TRUE(surface == Node::NodeSurfaceName::darkExploded ||
+                    surface == Node::NodeSurfaceName::lightExploded)
+            << n->x << "," << n->y;
+    }
 }
 
 TEST_F(BaseProduction, ADeadBaseIsQueuedOnceFreesItsNodeAndDropsItsAttackers) {

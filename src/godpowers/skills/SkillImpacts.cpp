@@ -214,6 +214,12 @@ void BaseDestroyImpact::TakeSettings() {
     SetGroundDamage();
 }
 
+void BaseDestroyImpact::MakeImpactSound() {
+    if (world != nullptr && world->soundLibrary != nullptr) {
+        world->soundLibrary->MakeSound(source, world->soundLibrary->rocketImpactSound);
+    }
+}
+
 void WaterImpact::TakeSettings() {
     damage = 0.0f;
     damageRadius = 0;

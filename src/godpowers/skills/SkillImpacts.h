@@ -98,10 +98,12 @@ public:
     void LeavePool(ObjectsController& objects) override;
 };
 
-// Carried by an object template (a base that is destroyed); not pooled.
+// Carried by the effect a falling base or turret leaves; not pooled. It blasts and scorches the
+// ground around the ruin once, with the sound of a blast.
 class BaseDestroyImpact : public BasicImpact {
 public:
     void TakeSettings() override;
+    void MakeImpactSound() override;
 };
 
 // Never made by the game itself: no damage, no radius.

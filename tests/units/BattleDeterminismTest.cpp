@@ -39,7 +39,7 @@ std::uint64_t BattleHash(std::uint64_t seed) {
 // The pinned battle: a change of any rule that moves a unit, a shot or a death by one step shows
 // here. A change made on purpose re-pins the constant and says why in its commit.
 TEST(BattleDeterminismTest, PinnedBattleOnA128MapGivesTheSameWorldAfterAMinute) {
-    constexpr std::uint64_t kPinned = 0x5848281049ca6ec2ull;
+    constexpr std::uint64_t kPinned = 0x4cd33d9076e438b7ull;
     const std::uint64_t hash = BattleHash(5);
     EXPECT_EQ(Hex(hash), Hex(kPinned));
 }

@@ -133,6 +133,7 @@ void UnitController::InitFactions() {
         f->assetSide = row.name;
         f->race = row.race;
         f->factionColor = row.color;
+        f->factionColorLine = &NewColorLine(row.color);
         if (oc != nullptr) {
             Material* mats[] = {oc->redColorMat, oc->blueColorMat, oc->yelowColorMat, oc->violeteColorMat};
             f->factionMaterialColor = mats[static_cast<int>(row.slot)];
@@ -282,6 +283,18 @@ void UnitController::MakeFactionEnemies() {
 Faction* UnitController::GetFaction(std::string_view pID) const {
     auto it = factionDict.find(std::string(pID));
     return it == factionDict.end() ? nullptr : it->second;
+}
+
+const Sprite& UnitController::NewColorLine(Color color) {
+    constexpr int kWidth = 16;
+    constexpr int kHeight = 2;
+    auto line = std::make_unique<ColorLine>();
+    line->texture = std::make_unique<Texture2D>(kWidth, kHeight);
+    line->texture->Fill(Color32::FromColor(Color{color.r, color.g, color.b, 1.0f}));
+    line->texture->Apply();
+    line->sprite = Sprite::Create(*line->texture, Rect{0.0f, 0.0f, float(kWidth), float(kHeight)});
+    colorLines_.push_back(std::move(line));
+    return colorLines_.back()->sprite;
 }
 
 int UnitController::GetNeutralUnitsCount() const {

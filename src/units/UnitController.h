@@ -8,6 +8,8 @@
 
 #include "core/FactionName.h"
 #include "platform/Gradient.h"
+#include "platform/Sprite.h"
+#include "platform/Texture2D.h"
 #include "units/Faction.h"
 
 namespace regolith {
@@ -55,8 +57,16 @@ private:
     // The race's die, spawn, base-destroy, flag-sign and capture effects.
     static void TakeRaceEffects(Faction& f, const VFXController& vfx);
 
+    // A short line in a side's colour for the interface (the faction's factionColorLine).
+    struct ColorLine {
+        std::unique_ptr<Texture2D> texture;
+        Sprite sprite;
+    };
+    const Sprite& NewColorLine(Color color);
+
     // Every faction ever registered; a replaced one stays alive for members that still link it.
     std::vector<std::unique_ptr<Faction>> ownedFactions_;
+    std::vector<std::unique_ptr<ColorLine>> colorLines_;
 };
 
 }  // namespace regolith

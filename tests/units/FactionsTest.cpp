@@ -73,6 +73,16 @@ TEST(Factions, RaceValuesColoursAndMaterials) {
     ASSERT_FALSE(aOrange.grad.colorKeys().empty());
     EXPECT_FLOAT_EQ(aOrange.grad.Evaluate(0.5f).g, 0.92f);
     EXPECT_EQ(red.allflags, &s.objects().flags);
+    // Each side's interface line is drawn in its colour, opaque.
+    for (const Faction* f : {&red, &mBlue, &aOrange, &neutral}) {
+        ASSERT_NE(f->factionColorLine, nullptr) << f->assetIdString;
+        ASSERT_NE(f->factionColorLine->texture, nullptr);
+        const Color c = f->factionColorLine->texture->GetPixel(0, 0);
+        EXPECT_NEAR(c.r, f->factionColor.r, 0.01f) << f->assetIdString;
+        EXPECT_NEAR(c.g, f->factionColor.g, 0.01f);
+        EXPECT_NEAR(c.b, f->factionColor.b, 0.01f);
+        EXPECT_FLOAT_EQ(c.a, 1.0f);
+    }
 }
 
 // A captured flag flies the banner of the capturer's race, so every side must carry its race's

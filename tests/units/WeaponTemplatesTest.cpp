@@ -87,6 +87,8 @@ TEST(WeaponTemplates, TheTemplateBullsChargeLandsInTheFarView) {
     Unit& foe = s.AddUnit(FactionName::humansRed, 4.5f, 5.5f);
     s.StartAll({&bull, &foe});
     s.Target(bull, foe);
+    // Its first frame may have set it off on its start walk: it charges from its place, facing the foe.
+    bull.transform().SetPositionAndRotation({4.5f, 0.0f, 4.5f}, Quaternion::identity());
     s.world().lodController->lodMode = LodMode::arrowview;
     bull.unitModel->SetActive(false);
     const float hp = foe.hp;

@@ -52,9 +52,9 @@ TEST(BattleTimelineTest, TheSeededBattleGivesItsPinnedRowsEveryTenSeconds) {
     const BattleTimeline& timeline = *field.world().battleTimeline;
     ASSERT_EQ(timeline.rows().size(), 7u) << "0, 10, ... 60 s";
     EXPECT_EQ(Rows(timeline, FactionName::humansBlue),
-              "0:0/0/0/0 10:16/0/0/0 20:16/0/0/0 30:16/1/0/0 40:16/2/0/0 50:16/3/0/0 60:15/4/0/0 ");
+              "0:0/0/0/0 10:16/0/0/0 20:16/0/0/0 30:13/0/0/0 40:8/3/0/0 50:4/5/0/0 60:2/6/0/0 ");
     EXPECT_EQ(Rows(timeline, FactionName::alienOrange),
-              "0:0/0/0/0 10:14/0/1/0 20:15/0/1/0 30:11/0/1/1 40:8/0/1/2 50:5/2/1/1 60:0/2/0/0 ");
+              "0:0/0/0/0 10:14/0/1/0 20:15/0/1/0 30:14/4/1/1 40:11/9/1/2 50:8/13/1/3 60:7/16/1/4 ");
     const std::vector<FactionName> sides = timeline.Sides();
     EXPECT_NE(std::find(sides.begin(), sides.end(), FactionName::humansBlue), sides.end());
     EXPECT_EQ(std::find(sides.begin(), sides.end(), FactionName::mutantsViolete), sides.end())

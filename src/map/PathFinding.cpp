@@ -169,9 +169,12 @@ void PathFinding::BuildNodesFlow() {
     const int stride = grid.height() + 2;
     const std::size_t cellCount =
         static_cast<std::size_t>(grid.width() + 2) * static_cast<std::size_t>(stride);
+    // Bit 0 of a cell: open; bit 1: some map node covers it.
+    constexpr std::uint8_t kOpen = 1;
+    constexpr std::uint8_t kCovered = 2;
     flowOpen_.assign(cellCount, 0);
-    // Before the fill, flowCells_ notes which cells some map node covers.
-    flowCells_.assign(cellCount, 0);
+    // Only cells of map nodes are read back, so only those are cleared.
+    flowCells_.resize(cellCount);
     if (flowFrontier_.size() < cellCount) {
         flowFrontier_.resize(cellCount);
         flowNextFrontier_.resize(cellCount);
@@ -192,15 +195,17 @@ void PathFinding::BuildNodesFlow() {
         // A node off the grid gets border cell 0, which is never open.
         const bool inside = x < width && y < height;
         const std::uint32_t cell = inside ? (x + 1) * static_cast<unsigned>(stride) + y + 1 : 0;
-        open[cell] = static_cast<std::uint8_t>(open[cell] | (inside && node.walkable ? 1 : 0));
+        const std::uint8_t before = open[cell];
+        covered += inside && (before & kCovered) == 0 ? 1 : 0;
+        open[cell] = static_cast<std::uint8_t>(before | (inside ? kCovered : 0) |
+                                               (inside && node.walkable ? kOpen : 0));
         nodeCells[i] = cell;
-        if (inside && cells[cell] == 0) {
-            cells[cell] = 1;
-            ++covered;
-        }
+        cells[cell] = kFlowNotReached;
+    }
+    for (std::size_t c = 0; c < cellCount; ++c) {
+        open[c] &= kOpen;
     }
 
-    std::fill(flowCells_.begin(), flowCells_.end(), kFlowNotReached);
     // A grid node missing from the map nodes would read as a wall: then the search reads the
     // nodes themselves.
     flowWalkable_.assign(flowOpen_.begin(), flowOpen_.end());
@@ -219,19 +224,18 @@ void PathFinding::BuildNodesFlow() {
         if (open[seed] == 0) {
             continue;
         }
-        // A reached cell holds kFlowReached + the number of its wave counted over all rooms.
-        std::uint32_t reachedMark = kFlowReached + static_cast<std::uint32_t>(flowWaves_.size());
         open[seed] = 0;
-        cells[seed] = reachedMark;
         frontier[0] = seed;
         std::size_t count = 1;
         int wave = 1;
         while (count != 0) {
+            // A reached cell holds kFlowReached + the number of its wave counted over all rooms.
+            const std::uint32_t reachedMark = kFlowReached + static_cast<std::uint32_t>(flowWaves_.size());
             flowWaves_.push_back({wave, room});
-            ++reachedMark;
             std::size_t nextCount = 0;
             for (std::size_t j = 0; j < count; ++j) {
                 const std::uint32_t here = frontier[j];
+                cells[here] = reachedMark;
                 unsigned found = 0;
                 for (std::size_t k = 0; k < 8; ++k) {
                     found |= static_cast<unsigned>(open[here + step[k]]) << k;
@@ -243,7 +247,6 @@ void PathFinding::BuildNodesFlow() {
                         if ((found >> k & 1u) != 0) {
                             const std::uint32_t there = here + step[k];
                             open[there] = 0;
-                            cells[there] = reachedMark;
                             next[nextCount++] = there;
                         }
                     }

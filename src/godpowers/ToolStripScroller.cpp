@@ -2,32 +2,12 @@
 
 #include <algorithm>
 
-#include "godpowers/UI.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Transform.h"
 
 namespace regolith {
-
-namespace {
-
-Vector2 Pointer() {
-    if (Input::touchCount() > 0) {
-        return Input::GetTouch(0).position;
-    }
-    return Vector2(Input::mousePosition());
-}
-
-bool Held() {
-    if (Input::touchCount() > 0) {
-        const TouchPhase phase = Input::GetTouch(0).phase;
-        return phase != TouchPhase::Ended && phase != TouchPhase::Canceled;
-    }
-    return Input::GetMouseButton(0);
-}
-
-}  // namespace
 
 float ToolStripScroller::CanvasScale() const {
     if (viewport == nullptr) {
@@ -59,25 +39,8 @@ void ToolStripScroller::Update() {
     if (viewport == nullptr || content == nullptr) {
         return;
     }
-    const Vector2 p = Pointer();
-    if (UI::PrimaryDown() && viewport->ContainsScreenPoint(p)) {
-        tracking_ = true;
-        dragging_ = false;
-        pressAt_ = p;
-        last_ = p;
-    }
-    if (tracking_ && Held()) {
-        if (!dragging_ && std::abs(p.x - pressAt_.x) > kDragThreshold) {
-            dragging_ = true;
-        }
-        if (dragging_) {
-            content->anchoredPosition.x += (p.x - last_.x) / CanvasScale();
-        }
-        last_ = p;
-    } else if (tracking_) {
-        tracking_ = false;
-        dragging_ = false;
-    }
+    content->anchoredPosition.x +=
+        drag_.Follow(*viewport, Vector2(1.0f, 0.0f), kDragThreshold).x / CanvasScale();
     const Vector2 wheel = Input::mouseScrollDelta();
     if ((wheel.x != 0.0f || wheel.y != 0.0f) &&
         viewport->ContainsScreenPoint(Vector2(Input::mousePosition()))) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "godpowers/PointerDrag.h"
 #include "platform/Component.h"
-#include "platform/Vector.h"
 
 namespace regolith {
 
@@ -22,7 +22,7 @@ public:
     void Update() override;
 
     // Whether the press now ending moved the strip: such a release chooses no tool.
-    bool dragging() const { return dragging_; }
+    bool dragging() const { return drag_.dragging(); }
     // Back to the first tool at once.
     void ResetScroll();
     // The content's x position in canvas units (0 at the start, negative once scrolled).
@@ -33,10 +33,7 @@ private:
     void Clamp();
     float CanvasScale() const;
 
-    bool tracking_ = false;
-    bool dragging_ = false;
-    Vector2 pressAt_;
-    Vector2 last_;
+    PointerDrag drag_;
 };
 
 }  // namespace regolith

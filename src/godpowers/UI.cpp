@@ -54,4 +54,19 @@ bool UI::PrimaryUp() {
     return Input::GetMouseButtonUp(0);
 }
 
+Vector2 UI::PrimaryPosition() {
+    if (Input::touchCount() > 0) {
+        return Input::GetTouch(0).position;
+    }
+    return Vector2(Input::mousePosition());
+}
+
+bool UI::PrimaryHeld() {
+    if (Input::touchCount() > 0) {
+        const TouchPhase phase = Input::GetTouch(0).phase;
+        return phase != TouchPhase::Ended && phase != TouchPhase::Canceled;
+    }
+    return Input::GetMouseButton(0);
+}
+
 }  // namespace regolith

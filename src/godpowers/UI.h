@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Vector.h"
 
 namespace regolith {
 
@@ -24,6 +25,9 @@ public:
     // The dispatcher's id of the primary pointer: touch 0, else the mouse.
     static int PrimaryPointer();
     static bool PrimaryUp();
+    // Where the primary pointer is, and whether its press still lasts.
+    static Vector2 PrimaryPosition();
+    static bool PrimaryHeld();
 };
 
 }  // namespace regolith

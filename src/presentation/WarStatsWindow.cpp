@@ -7,12 +7,15 @@
 #include "core/World.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "presentation/BattleStats.h"
 #include "presentation/BattleTimeline.h"
+#include "presentation/ListScroller.h"
 #include "presentation/LocalizedTextManager.h"
 #include "presentation/UiWindow.h"
+#include "units/BasicUnit.h"
 #include "units/Faction.h"
 #include "units/UnitController.h"
 
@@ -51,6 +54,50 @@ const char* RaceKey(FactionName side) {
         return "zombies";
     }
     return "warStatsWild";
+}
+
+using UnitName = BasicUnit::UnitName;
+
+// The kinds that take the field, under the names their tools show.
+struct KindKey {
+    UnitName kind;
+    const char* key;
+};
+constexpr KindKey kKindKeys[] = {
+    {UnitName::humanPistol, "humanAutoGunMan"},
+    {UnitName::humanShootgun, "humanShootGunMan"},
+    {UnitName::humanSniper, "humanSniperMan"},
+    {UnitName::humanBazzoka, "humanBazookaMan"},
+    {UnitName::humanTank, "humanTank"},
+    {UnitName::humanEngineer, "humanEngeneer"},
+    {UnitName::alienRifle, "alienRifle"},
+    {UnitName::alienBlaster, "alienBlaster"},
+    {UnitName::alienRailgun, "alienRailGun"},
+    {UnitName::alienBazzoka, "alienBazooka"},
+    {UnitName::alienHoverTank, "alienTank"},
+    {UnitName::alienEngeneer, "alienEngineer"},
+    {UnitName::zombieMiniScorpion, "zombieMiniScorpion"},
+    {UnitName::zombieMounth, "zombieMouth"},
+    {UnitName::zombieBomb, "zombieBomb"},
+    {UnitName::zombieGigant, "zombieGigant"},
+    {UnitName::mutantTank, "mutantTank"},
+    {UnitName::zombieEngeneer, "zombieEngineer"},
+    {UnitName::neutralBull, "warStatsBull"},
+};
+
+// The localisation key of a side's kind; a kind without a tool goes by its side's race.
+const char* KindKeyOf(FactionName side, std::int32_t kind) {
+    const char* race = RaceKey(side);
+    if (kind == BattleStats::kGunTurretKind) {
+        const std::string_view r(race);
+        return r == "humans" ? "humanGunTurret" : r == "aliens" ? "alienGunTurret" : "zombieGunTurret";
+    }
+    for (const KindKey& k : kKindKeys) {
+        if (std::int32_t(k.kind) == kind) {
+            return k.key;
+        }
+    }
+    return race;
 }
 
 }  // namespace
@@ -124,6 +171,7 @@ void WarStatsWindow::Redraw() {
     DrawGraph(*recentTexture_, std::max(0.0, end - kRecentSeconds), end, sides);
     DrawGraph(*wholeTexture_, 0.0, end, sides);
     FillRows(sides);
+    FillKinds(sides);
 }
 
 void WarStatsWindow::DrawGraph(Texture2D& texture, double from, double to,
@@ -217,6 +265,56 @@ void WarStatsWindow::FillRows(const std::vector<FactionName>& sides) {
                 row.values[k]->text = std::to_string(values[i].v[k]);
             }
         }
+    }
+}
+
+void WarStatsWindow::FillKinds(const std::vector<FactionName>& sides) {
+    std::size_t used = 0;
+    for (const FactionName side : sides) {
+        if (world->battleStats == nullptr) {
+            break;
+        }
+        const Color color = SideColor(side);
+        for (const BattleStats::KindRow& k : world->battleStats->KindsOf(side)) {
+            if (used == kindLines.size()) {
+                break;
+            }
+            KindLine& line = kindLines[used++];
+            if (line.row != nullptr && !line.row->activeSelf()) {
+                line.row->SetActive(true);
+            }
+            if (line.swatch != nullptr) {
+                line.swatch->color = color;
+            }
+            if (line.name != nullptr) {
+                line.name->text = LocalizedTextManager::GetText(KindKeyOf(side, k.kind));
+            }
+            const std::array<std::int64_t, kKindColumns> figures{k.shots, k.hits, k.kills,
+                                                                 std::llround(k.damage), k.losses};
+            for (std::size_t c = 0; c < figures.size(); ++c) {
+                if (line.values[c] != nullptr) {
+                    line.values[c]->text = std::to_string(figures[c]);
+                }
+            }
+        }
+    }
+    for (std::size_t i = used; i < kindLines.size(); ++i) {
+        if (kindLines[i].row != nullptr && kindLines[i].row->activeSelf()) {
+            kindLines[i].row->SetActive(false);
+        }
+    }
+    // The table starts under the side rows in use and reaches down to the window's foot.
+    const float top = kSideRowsTop - kRowStep * float(sides.size()) + kRowStep * 0.5f - 8.0f;
+    const float bottom = -kWindowHeight + 16.0f;
+    if (kindHead != nullptr) {
+        kindHead->anchoredPosition.y = top - kKindHeadHeight * 0.5f;
+    }
+    if (kindViewport != nullptr) {
+        kindViewport->anchoredPosition.y = top - kKindHeadHeight;
+        kindViewport->sizeDelta.y = std::max(kKindRowStep, top - kKindHeadHeight - bottom);
+    }
+    if (kindScroller != nullptr) {
+        kindScroller->SetContentHeight(kKindRowStep * float(used));
     }
 }
 

@@ -48,4 +48,14 @@ std::optional<std::string> BattleField::Place(const BattleSetup& setup) {
     return setup.Place(world());
 }
 
+BattleSetup BattleField::PinnedArmies() {
+    using UnitName = BasicUnit::UnitName;
+    BattleSetup setup;
+    setup.armies.push_back({FactionName::humansBlue, UnitName::humanPistol, 12, 40, 64});
+    setup.armies.push_back({FactionName::humansBlue, UnitName::humanBazzoka, 4, 40, 64});
+    setup.armies.push_back({FactionName::alienOrange, UnitName::alienRifle, 12, 88, 64});
+    setup.armies.push_back({FactionName::alienOrange, UnitName::alienHoverTank, 2, 88, 64});
+    return setup;
+}
+
 }  // namespace regolith

@@ -34,6 +34,11 @@ public:
     // What BattleSetup::Place could not place, or nothing.
     std::optional<std::string> Place(const BattleSetup& setup);
 
+    // The armies of the pinned battle on a 128 map: pistols and bazookas of humansBlue west of the
+    // middle, rifles and hover tanks of alienOrange east of it. The world hash and the timeline are
+    // pinned on them.
+    static BattleSetup PinnedArmies();
+
 private:
     std::unique_ptr<HeadlessGame> game_;
 };

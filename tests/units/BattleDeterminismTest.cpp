@@ -4,14 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "content/BattleSetup.h"
 #include "presentation/WorldHash.h"
 #include "support/BattleField.h"
 
 namespace regolith::test {
 namespace {
-
-using UnitName = BasicUnit::UnitName;
 
 std::string Hex(std::uint64_t value) {
     char text[19];
@@ -25,12 +22,7 @@ std::uint64_t BattleHash(std::uint64_t seed) {
     options.seed = seed;
     options.mapSize = 128;
     BattleField field(options);
-    BattleSetup setup;
-    setup.armies.push_back({FactionName::humansBlue, UnitName::humanPistol, 12, 40, 64});
-    setup.armies.push_back({FactionName::humansBlue, UnitName::humanBazzoka, 4, 40, 64});
-    setup.armies.push_back({FactionName::alienOrange, UnitName::alienRifle, 12, 88, 64});
-    setup.armies.push_back({FactionName::alienOrange, UnitName::alienHoverTank, 2, 88, 64});
-    const auto problem = field.Place(setup);
+    const auto problem = field.Place(BattleField::PinnedArmies());
     EXPECT_FALSE(problem.has_value()) << problem.value_or("");
     field.game().Seconds(60.0);
     return WorldHash::Compute(field.world());

@@ -4,15 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "content/BattleSetup.h"
 #include "core/World.h"
 #include "presentation/BattleTimeline.h"
 #include "support/BattleField.h"
 
 namespace regolith::test {
 namespace {
-
-using UnitName = BasicUnit::UnitName;
 
 // The armies of the pinned battle: seed 5 on a 128 map, a minute of game time.
 BattleField::Options Pinned() {
@@ -23,12 +20,7 @@ BattleField::Options Pinned() {
 }
 
 void PlaceArmies(BattleField& field) {
-    BattleSetup setup;
-    setup.armies.push_back({FactionName::humansBlue, UnitName::humanPistol, 12, 40, 64});
-    setup.armies.push_back({FactionName::humansBlue, UnitName::humanBazzoka, 4, 40, 64});
-    setup.armies.push_back({FactionName::alienOrange, UnitName::alienRifle, 12, 88, 64});
-    setup.armies.push_back({FactionName::alienOrange, UnitName::alienHoverTank, 2, 88, 64});
-    const auto problem = field.Place(setup);
+    const auto problem = field.Place(BattleField::PinnedArmies());
     EXPECT_FALSE(problem.has_value()) << problem.value_or("");
 }
 
